@@ -1,0 +1,387 @@
+#include "framework/core/Text.h"
+#include "framework/gui/Controls.h"
+#include "framework/gui/WindowNative.h"
+
+#include <QAbstractTableModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace fw {
+
+// The list's own cells, rows × any column: a cell written beyond the shown columns is kept, and shows
+// once that many columns are shown.
+struct ListStore {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> headings;
+    std::map<std::int64_t, std::int64_t> headerTypes;
+    std::int64_t columnCount = 1;
+
+    std::string CellAt(std::size_t row, std::size_t column) const {
+        const auto& cells = rows[row];
+        return column < cells.size() ? cells[column] : std::string();
+    }
+};
+
+namespace {
+
+using State = ControlAccess::State;
+
+// Shows the store's first ColumnCount columns; every change of the store goes through it while it lives.
+class CellModel : public QAbstractTableModel {
+public:
+    CellModel(std::shared_ptr<ListStore> store, QObject* parent)
+        : QAbstractTableModel(parent), store_(std::move(store)) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(store_->rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : ToInt(store_->columnCount);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return QString::fromStdString(
+            store_->CellAt(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0)
+            return {};
+        const auto column = static_cast<std::size_t>(section);
+        return column < store_->headings.size() ? QString::fromStdString(store_->headings[column])
+                                                : QString();
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    void AddRow(std::vector<std::string> cells) {
+        const int row = static_cast<int>(store_->rows.size());
+        beginInsertRows(QModelIndex(), row, row);
+        store_->rows.push_back(std::move(cells));
+        endInsertRows();
+    }
+    void CellChanged(std::int64_t row, std::int64_t column) {
+        if (column < store_->columnCount)
+            emit dataChanged(index(ToInt(row), ToInt(column)), index(ToInt(row), ToInt(column)));
+    }
+    void HeadingChanged(std::int64_t column) {
+        if (column < store_->columnCount)
+            emit headerDataChanged(Qt::Horizontal, ToInt(column), ToInt(column));
+    }
+    void SetColumnCount(std::int64_t count) {
+        const std::int64_t shown = store_->columnCount;
+        if (count > shown) {
+            beginInsertColumns(QModelIndex(), ToInt(shown), ToInt(count - 1));
+            store_->columnCount = count;
+            endInsertColumns();
+        } else if (count < shown) {
+            beginRemoveColumns(QModelIndex(), ToInt(count), ToInt(shown - 1));
+            store_->columnCount = count;
+            endRemoveColumns();
+        }
+    }
+
+private:
+    std::shared_ptr<ListStore> store_;
+};
+
+CellModel* ModelOf(const State& s) {
+    return dynamic_cast<CellModel*>(s.listModel.data());
+}
+
+QTableView* ViewOf(const RectControl& control) {
+    return qobject_cast<QTableView*>(control.NativeWidget());
+}
+
+void CheckColumn(std::int64_t column) {
+    if (column < 0)
+        throw OutOfBoundsException("column " + std::to_string(column) + " is below 0");
+}
+
+std::vector<std::string> SplitAt(const QString& text, QChar separator) {
+    std::vector<std::string> parts;
+    for (const QString& part : text.split(separator))
+        parts.push_back(part.toStdString());
+    return parts;
+}
+
+// ColumnWidths: one entry per column, comma-separated, blanks anywhere: "25%" of the list's inner
+// width, "80" points, or "*" (and a missing entry) for an equal share of what is left.
+void FitColumns(Listbox& list) {
+    QTableView* view = ViewOf(list);
+    if (!view)
+        return;
+    const int columns = ToInt(list.ColumnCount());
+    const int available = view->viewport()->width();
+    const QStringList entries =
+        QString::fromStdString(ValueOf<std::string>(list, "ColumnWidths")).split(u',', Qt::KeepEmptyParts);
+    std::vector<int> widths(static_cast<std::size_t>(std::max(columns, 0)), -1);
+    int fixed = 0, shares = 0;
+    for (int column = 0; column < columns; ++column) {
+        const QString entry = column < entries.size() ? entries[column].trimmed() : QString();
+        bool ok = false;
+        int width = -1;
+        if (entry.endsWith(u'%')) {
+            const double percent = entry.chopped(1).trimmed().toDouble(&ok);
+            if (ok)
+                width = static_cast<int>(std::lround(percent * available / 100.0));
+        } else if (!entry.isEmpty() && entry != u"*") {
+            const double points = entry.toDouble(&ok);
+            if (ok)
+                width = static_cast<int>(std::lround(points));
+        }
+        if (width >= 0)
+            fixed += width;
+        else
+            ++shares;
+        widths[static_cast<std::size_t>(column)] = width;
+    }
+    const int share = shares > 0 ? std::max(0, available - fixed) / shares : 0;
+    QHeaderView* header = view->horizontalHeader();
+    for (int column = 0; column < columns; ++column) {
+        const int width = widths[static_cast<std::size_t>(column)];
+        header->resizeSection(column, width >= 0 ? width : share);
+    }
+}
+
+void ApplyList(RectControl& control) {
+    QTableView* view = ViewOf(control);
+    if (!view)
+        return;
+    view->horizontalHeader()->setVisible(ValueOf<bool>(control, "HasHeading"));
+    // SelectionType: 0 one row, 1 several.
+    view->setSelectionMode(ValueOf<std::int64_t>(control, "SelectionType") == 0
+                               ? QAbstractItemView::SingleSelection
+                               : QAbstractItemView::ExtendedSelection);
+    view->setShowGrid(ValueOf<std::int64_t>(control, "GridLinesHorizontal") != 0 ||
+                      ValueOf<std::int64_t>(control, "GridLinesVertical") != 0);
+    const bool autoHide = ValueOf<bool>(control, "AutoHideScrollbars");
+    auto policy = [&](const char* name) {
+        return !ValueOf<bool>(control, name) ? Qt::ScrollBarAlwaysOff
+               : autoHide                    ? Qt::ScrollBarAsNeeded
+                                             : Qt::ScrollBarAlwaysOn;
+    };
+    view->setVerticalScrollBarPolicy(policy("ScrollBarVertical"));
+    view->setHorizontalScrollBarPolicy(policy("ScrollBarHorizontal"));
+    view->horizontalHeader()->setSectionResizeMode(
+        ValueOf<bool>(control, "ColumnsResizable") ? QHeaderView::Interactive : QHeaderView::Fixed);
+    view->setFrameShape(ValueOf<bool>(control, "Border") ? QFrame::StyledPanel : QFrame::NoFrame);
+    FitColumns(static_cast<Listbox&>(control));
+}
+
+void ApplyWidths(RectControl& control) {
+    FitColumns(static_cast<Listbox&>(control));
+}
+
+// InitialValue: one line per row, cells separated by tabs; with HasHeading the first line holds the
+// headings.
+void LoadInitialValue(Listbox& list, const std::string& text) {
+    ControlAccess::Of(list).kept["InitialValue"] = text;
+    QStringList lines = QString::fromStdString(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    qsizetype first = 0;
+    if (!lines.isEmpty() && ValueOf<bool>(list, "HasHeading")) {
+        const std::vector<std::string> headings = SplitAt(lines.front(), u'\t');
+        for (std::size_t column = 0; column < headings.size(); ++column)
+            list.Heading(static_cast<std::int64_t>(column), headings[column]);
+        first = 1;
+    }
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        Array<std::string> cells;
+        for (const std::string& cell : SplitAt(lines[i], u'\t'))
+            cells.Append(cell);
+        list.AddRow(cells);
+    }
+}
+
+} // namespace
+
+Listbox::Listbox() : RectControl(new QTableView) {
+    auto& s = ControlAccess::Of(*this);
+    s.list = std::make_shared<ListStore>();
+    s.box = {0, 0, 100, 100};
+    auto* view = static_cast<QTableView*>(NativeWidget());
+    auto* model = new CellModel(s.list, view);
+    view->setModel(model);
+    s.listModel = model;
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    // Tab moves the focus on, as from any other control, not from cell to cell.
+    view->setTabKeyNavigation(false);
+    QHeaderView* header = view->horizontalHeader();
+    header->setHighlightSections(false);
+    // A narrow design width (the row number's 5%) is kept, not widened to the style's least.
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Percentage widths follow the list's width.
+    s.hook->onEvent = [this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            FitColumns(*this);
+    };
+    view->viewport()->installEventFilter(s.hook.get());
+    ControlAccess::Place(*this);
+    ApplyFont(*this);
+    ApplyList(*this);
+}
+
+std::int64_t Listbox::ColumnCount() const {
+    return ControlAccess::Of(*this).list->columnCount;
+}
+
+void Listbox::ColumnCount(std::int64_t value) {
+    if (value < 0)
+        throw OutOfBoundsException("column count " + std::to_string(value) + " is below 0");
+    auto& s = ControlAccess::Of(*this);
+    if (CellModel* model = ModelOf(s))
+        model->SetColumnCount(value);
+    else
+        s.list->columnCount = value;
+    FitColumns(*this);
+}
+
+std::string Listbox::Heading(std::int64_t column) const {
+    CheckColumn(column);
+    const auto& headings = ControlAccess::Of(*this).list->headings;
+    const auto at = static_cast<std::size_t>(column);
+    return at < headings.size() ? headings[at] : std::string();
+}
+
+void Listbox::Heading(std::int64_t column, const std::string& value) {
+    CheckColumn(column);
+    auto& s = ControlAccess::Of(*this);
+    auto& headings = s.list->headings;
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= headings.size())
+        headings.resize(at + 1);
+    headings[at] = value;
+    if (CellModel* model = ModelOf(s))
+        model->HeadingChanged(column);
+}
+
+std::int64_t Listbox::HeaderType(std::int64_t column) const {
+    CheckColumn(column);
+    const auto& types = ControlAccess::Of(*this).list->headerTypes;
+    auto found = types.find(column);
+    return found == types.end() ? 0 : found->second;
+}
+
+// Kept for every column, also for those not shown yet.
+void Listbox::HeaderType(std::int64_t column, std::int64_t value) {
+    CheckColumn(column);
+    ControlAccess::Of(*this).list->headerTypes[column] = value;
+}
+
+void Listbox::AddRow(const Array<std::string>& texts) {
+    auto& s = ControlAccess::Of(*this);
+    if (CellModel* model = ModelOf(s))
+        model->AddRow(texts.Items());
+    else
+        s.list->rows.push_back(texts.Items());
+}
+
+std::int64_t Listbox::ListCount() const {
+    return static_cast<std::int64_t>(ControlAccess::Of(*this).list->rows.size());
+}
+
+std::string Listbox::Cell(std::int64_t row, std::int64_t column) const {
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException("row " + std::to_string(row) + " is outside 0 to " +
+                                   std::to_string(ListCount() - 1));
+    CheckColumn(column);
+    return ControlAccess::Of(*this).list->CellAt(static_cast<std::size_t>(row),
+                                                 static_cast<std::size_t>(column));
+}
+
+void Listbox::Cell(std::int64_t row, std::int64_t column, const std::string& value) {
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException("row " + std::to_string(row) + " is outside 0 to " +
+                                   std::to_string(ListCount() - 1));
+    CheckColumn(column);
+    auto& s = ControlAccess::Of(*this);
+    auto& cells = s.list->rows[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= cells.size())
+        cells.resize(at + 1);
+    cells[at] = value;
+    if (CellModel* model = ModelOf(s))
+        model->CellChanged(row, column);
+}
+
+std::string Listbox::SelectedRowsText() const {
+    QTableView* view = ViewOf(*this);
+    if (!view || !view->selectionModel())
+        return {};
+    std::vector<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::string text;
+    for (int row : rows) {
+        for (std::int64_t column = 0; column < ColumnCount(); ++column) {
+            if (column > 0)
+                text += '\t';
+            text += Cell(row, column);
+        }
+        text += EndOfLine();
+    }
+    return text;
+}
+
+void Listbox::CollectProperties(std::vector<const PropertyAccess*>& out) const {
+    RectControl::CollectProperties(out);
+    ControlAccess::AppendFontProperties(out);
+    using K = ControlAccess;
+    const PropertyValue empty = std::string();
+    static const std::vector<PropertyAccess> table = {
+        Accessor<Listbox, std::int64_t>("ColumnCount", PropertyType::Integer, &Listbox::ColumnCount,
+                                        &Listbox::ColumnCount),
+        K::Kept("DefaultRowHeight", PropertyType::Integer, std::int64_t{-1}),
+        K::Kept("GridLinesHorizontal", PropertyType::Integer, std::int64_t{0}, ApplyList),
+        K::Kept("GridLinesVertical", PropertyType::Integer, std::int64_t{0}, ApplyList),
+        K::Kept("HeadingIndex", PropertyType::Integer, std::int64_t{-1}),
+        K::Kept("SelectionType", PropertyType::Integer, std::int64_t{1}, ApplyList),
+        K::Kept("_ScrollOffset", PropertyType::Integer, std::int64_t{0}),
+        K::Kept("_ScrollWidth", PropertyType::Integer, std::int64_t{-1}),
+        K::Kept("Border", PropertyType::Boolean, true, ApplyList),
+        K::Kept("UseFocusRing", PropertyType::Boolean, true),
+        K::Kept("HasHeading", PropertyType::Boolean, false, ApplyList),
+        K::Kept("ScrollBarHorizontal", PropertyType::Boolean, false, ApplyList),
+        K::Kept("ScrollBarVertical", PropertyType::Boolean, true, ApplyList),
+        K::Kept("ShowDropIndicator", PropertyType::Boolean, false),
+        K::Kept("AutoHideScrollbars", PropertyType::Boolean, true, ApplyList),
+        K::Kept("ColumnsResizable", PropertyType::Boolean, false, ApplyList),
+        K::Kept("EnableDrag", PropertyType::Boolean, false),
+        K::Kept("EnableDragReorder", PropertyType::Boolean, false),
+        K::Kept("Hierarchical", PropertyType::Boolean, false),
+        K::Kept("RequiresSelection", PropertyType::Boolean, false),
+        K::Kept("DataSource", PropertyType::Text, empty),
+        K::Kept("DataField", PropertyType::Text, empty),
+        K::Kept("ColumnWidths", PropertyType::Text, empty, ApplyWidths),
+        Method<Listbox>(
+            "InitialValue", PropertyType::Text,
+            [](const Listbox& list) {
+                const auto& kept = ControlAccess::Of(list).kept;
+                auto found = kept.find("InitialValue");
+                return found == kept.end() ? PropertyValue(std::string()) : found->second;
+            },
+            [](Listbox& list, const PropertyValue& v) {
+                LoadInitialValue(list, ValueAs<std::string>(v, "InitialValue"));
+            }),
+    };
+    AppendTable(out, table);
+}
+
+} // namespace fw

@@ -1,0 +1,23 @@
+#pragma once
+
+// Between the window layer and the menus: how a window shows a menu-bar model. Internal to
+// framework/gui.
+
+#include <memory>
+
+class QMainWindow;
+
+namespace fw {
+class MenuBar;
+namespace detail {
+
+// Shows bar in the window's native menu bar (replacing what it showed), or clears it for nil.
+// Choosing an item dispatches it with DispatchMenuCommand; shortcuts work while the window is active.
+void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool visible);
+
+// Called by the model on every change: the shown menu bars follow once control returns to the
+// event loop.
+void MenuModelChanged();
+
+} // namespace detail
+} // namespace fw

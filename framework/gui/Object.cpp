@@ -1,0 +1,168 @@
+#include "framework/gui/Object.h"
+
+#include "framework/gui/Application.h"
+#include "framework/gui/Controls.h"
+#include "framework/gui/Menu.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/WindowNative.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace fw {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) ==
+                      (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+           });
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
+    return LowerCase(a) < LowerCase(b);
+}
+
+int ToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN / 2, INT_MAX / 2));
+}
+
+namespace {
+
+struct Registry {
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes;
+
+    const ClassInfo& Add(ClassInfo info) {
+        if (info.name.empty())
+            throw RuntimeException("a class needs a name to be registered");
+        if (auto found = classes.find(info.name); found != classes.end())
+            return *found->second;
+        auto record = std::make_unique<ClassInfo>(std::move(info));
+        const ClassInfo& added = *record;
+        classes.emplace(added.name, std::move(record));
+        return added;
+    }
+};
+
+template <class T> std::function<std::shared_ptr<Object>()> FactoryOf() {
+    return [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+}
+
+// The framework's own classes, the bases of the program's.
+void RegisterFrameworkClasses(Registry& registry) {
+    const ClassInfo& object = registry.Add({"Object", nullptr, nullptr, {}, {}});
+    registry.Add({"Application", &object, FactoryOf<Application>(), {}, {}});
+    registry.Add({"Window", &object, FactoryOf<Window>(), {}, {}});
+    const ClassInfo& control = registry.Add({"RectControl", &object, nullptr, {}, {}});
+    registry.Add({"TextField", &control, FactoryOf<TextField>(), {}, {}});
+    registry.Add({"TextArea", &control, FactoryOf<TextArea>(), {}, {}});
+    registry.Add({"PushButton", &control, FactoryOf<PushButton>(), {}, {}});
+    registry.Add({"Listbox", &control, FactoryOf<Listbox>(), {}, {}});
+    registry.Add({"Label", &control, FactoryOf<Label>(), {}, {}});
+    registry.Add({"GroupBox", &control, FactoryOf<GroupBox>(), {}, {}});
+    registry.Add({"Separator", &control, FactoryOf<Separator>(), {}, {}});
+    const ClassInfo& item = registry.Add({"MenuItem", &object, FactoryOf<MenuItem>(), {}, {}});
+    registry.Add({"MenuBar", &item, FactoryOf<MenuBar>(), {}, {}});
+    registry.Add({"AppleMenuItem", &item, FactoryOf<AppleMenuItem>(), {}, {}});
+    registry.Add({"QuitMenuItem", &item, FactoryOf<QuitMenuItem>(), {}, {}});
+}
+
+// Never destroyed: objects may still ask for their classes while the process ends.
+Registry& Classes() {
+    static Registry* registry = [] {
+        auto* made = new Registry;
+        RegisterFrameworkClasses(*made);
+        return made;
+    }();
+    return *registry;
+}
+
+} // namespace
+
+const ClassInfo& RuntimeRegisterClass(ClassInfo info) {
+    return Classes().Add(std::move(info));
+}
+
+const ClassInfo* RuntimeFindClass(std::string_view name) {
+    auto& classes = Classes().classes;
+    auto found = classes.find(name);
+    return found == classes.end() ? nullptr : found->second.get();
+}
+
+bool RuntimeIsSubclass(const ClassInfo& cls, std::string_view ancestorName) {
+    for (const ClassInfo* c = &cls; c; c = c->parent)
+        if (c->name == ancestorName)
+            return true;
+    return false;
+}
+
+std::shared_ptr<Object> RuntimeNewObject(const ClassInfo& cls) {
+    // Objects are stamped with the registered record, which lives as long as the process.
+    const ClassInfo* registered = RuntimeFindClass(cls.name);
+    if (!registered)
+        throw RuntimeException("the class \"" + cls.name + "\" is not registered");
+    if (!registered->factory)
+        throw RuntimeException("the class \"" + cls.name + "\" cannot make objects");
+    std::shared_ptr<Object> object = registered->factory();
+    NotNil(object, "object made by its class");
+    object->class_ = registered;
+    return object;
+}
+
+Object::~Object() = default;
+
+std::string Object::ClassName() const {
+    return class_ ? class_->name : "Object";
+}
+
+void Object::CollectProperties(std::vector<const PropertyAccess*>& out) const {
+    (void)out;
+}
+
+const Object::PropertyAccess* Object::FindProperty(std::string_view name) const {
+    std::vector<const PropertyAccess*> all;
+    CollectProperties(all);
+    // A class's own property goes before an ancestor's of the same name.
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (EqualsNoCase((*it)->name, name))
+            return *it;
+    return nullptr;
+}
+
+std::optional<PropertyType> Object::PropertyTypeOf(std::string_view name) const {
+    if (const PropertyAccess* property = FindProperty(name))
+        return property->type;
+    return std::nullopt;
+}
+
+void Object::SetPropertyValue(std::string_view name, const PropertyValue& value) {
+    const PropertyAccess* property = FindProperty(name);
+    if (!property)
+        throw RuntimeException(ClassName() + " has no property \"" + std::string(name) + "\"");
+    property->set(*this, value);
+}
+
+PropertyValue Object::PropertyValueOf(std::string_view name) const {
+    const PropertyAccess* property = FindProperty(name);
+    if (!property)
+        throw RuntimeException(ClassName() + " has no property \"" + std::string(name) + "\"");
+    return property->get(*this);
+}
+
+void SetProperties(Object& target, std::string_view record) {
+    // The whole record is read before anything is set: a malformed one changes nothing.
+    const std::vector<RecordEntry> entries =
+        DecodeRecord(record, [&target](std::string_view name) { return target.PropertyTypeOf(name); });
+    for (const RecordEntry& entry : entries)
+        target.SetPropertyValue(entry.name, entry.value);
+}
+
+} // namespace fw

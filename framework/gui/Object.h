@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/PropertyRecord.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class Object;
+
+// A class known to the runtime: registered once under its name with its parent, so that objects can
+// be made by class, windows found by class name, and casts checked.
+struct ClassInfo {
+    std::string name;
+    const ClassInfo* parent = nullptr;
+    std::function<std::shared_ptr<Object>()> factory;    // makes a new, not yet constructed object
+    std::vector<std::string> methods;                    // the method table, in slot order
+    std::vector<std::pair<std::string, std::string>> properties; // declared own properties: name, type
+};
+
+// Registers a class; returns the registered record, or the one already registered under that name
+// (a class registers once).
+const ClassInfo& RuntimeRegisterClass(ClassInfo info);
+const ClassInfo* RuntimeFindClass(std::string_view name);
+bool RuntimeIsSubclass(const ClassInfo& cls, std::string_view ancestorName);
+
+// Creation by class: runs the class's factory and stamps the object with its class.
+std::shared_ptr<Object> RuntimeNewObject(const ClassInfo& cls);
+
+// Every framework object. Objects are reference-counted (shared_ptr); nil is an empty pointer.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    virtual ~Object();
+
+    // The runtime class the object was made as (RuntimeNewObject), or nullptr for an object made
+    // directly by the framework.
+    const ClassInfo* Class() const { return class_; }
+    // The framework class name, for messages ("TextField", "Window1.Window1").
+    virtual std::string ClassName() const;
+
+    // Design-time properties. Names are matched without regard to case, through the class and its
+    // ancestors; the type of each name is the framework's.
+    std::optional<PropertyType> PropertyTypeOf(std::string_view name) const;
+    // Sets a property by name (any case); raises RuntimeException for a name the object lacks.
+    void SetPropertyValue(std::string_view name, const PropertyValue& value);
+    // The value a property holds now; raises RuntimeException for a name the object lacks.
+    PropertyValue PropertyValueOf(std::string_view name) const;
+
+protected:
+    struct PropertyAccess {
+        std::string name; // canonical spelling
+        PropertyType type;
+        std::function<PropertyValue(const Object&)> get;
+        std::function<void(Object&, const PropertyValue&)> set;
+    };
+    // Each class lists its own properties; lookups walk the class and its ancestors.
+    virtual void CollectProperties(std::vector<const PropertyAccess*>& out) const;
+
+private:
+    const PropertyAccess* FindProperty(std::string_view name) const;
+    friend std::shared_ptr<Object> RuntimeNewObject(const ClassInfo& cls);
+    const ClassInfo* class_ = nullptr;
+};
+
+// Applies a property record to its target. A malformed record, or a name the target lacks, raises
+// RuntimeException naming the property and the byte offset.
+void SetProperties(Object& target, std::string_view record);
+
+// Types an object as T. nil stays nil; an object of another class raises IllegalCastException.
+template <class T> std::shared_ptr<T> RuntimeCheckCast(const std::shared_ptr<Object>& object) {
+    if (!object)
+        return nullptr;
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw IllegalCastException("cannot cast " + object->ClassName() + " to the requested class");
+    return typed;
+}
+
+} // namespace fw

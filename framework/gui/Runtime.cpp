@@ -1,0 +1,286 @@
+#include "framework/gui/Runtime.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Event.h"
+#include "framework/gui/Services.h"
+#include "framework/gui/SystemInternal.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/WindowNative.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <typeinfo>
+
+namespace fw {
+
+namespace {
+
+struct RuntimeState {
+    std::exception_ptr pending;
+    ExceptionHelper helper;
+    double rbVersion = 0;
+    bool externalClassesReady = false;
+    bool pluginsReady = false;
+    bool lateStartupRan = false;
+    int exitStatus = 0;
+    std::shared_ptr<Application> app;
+    std::vector<std::shared_ptr<Window>> openWindows; // front first
+};
+
+// Never destroyed: windows may still be closing while the process ends.
+RuntimeState& State() {
+    static auto* state = new RuntimeState;
+    return *state;
+}
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string result = status == 0 && readable ? readable : name;
+    std::free(readable);
+    return result;
+}
+
+struct Described {
+    std::string className, message;
+};
+
+Described Describe(std::exception_ptr exception) {
+    if (!exception)
+        return {"none", ""};
+    try {
+        std::rethrow_exception(exception);
+    } catch (const RuntimeException& e) {
+        return {e.ClassName(), e.what()};
+    } catch (const std::exception& e) {
+        return {Demangled(typeid(e).name()), e.what()};
+    } catch (...) {
+        return {"unknown", "an exception that is not a std::exception"};
+    }
+}
+
+void Report(std::exception_ptr exception) {
+    const Described described = Describe(exception);
+    std::cerr << "Unhandled " << described.className << ": " << described.message << std::endl;
+    try {
+        Services().ShowMessage("An exception of class " + described.className + " was not handled.\n\n" +
+                               described.message);
+    } catch (...) {
+        // The report itself must never fail the program: standard error has it already.
+        std::cerr << "The unhandled-exception report could not be shown." << std::endl;
+    }
+}
+
+// Removes deleted-later windows and controls now, outside any of their events.
+void FlushDeferredDeletes() {
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CloseOpenWindows() {
+    const auto windows = State().openWindows;
+    for (const auto& window : windows)
+        if (window)
+            window->Close();
+    State().openWindows.clear();
+}
+
+} // namespace
+
+void RunHandler(const std::function<void()>& handler) {
+    std::exception_ptr raised;
+    const ExceptionHelper helper = State().helper;
+    if (helper) {
+        try {
+            raised = helper(handler);
+        } catch (...) {
+            raised = std::current_exception();
+        }
+    } else {
+        raised = CallFunctionWithExceptionHandling(handler);
+    }
+    if (raised)
+        ReportException(raised);
+}
+
+void RuntimeInit(int argc, char** argv) {
+    if (QCoreApplication::instance())
+        return;
+    // QApplication keeps a reference to the count; the application lives as long as the process.
+    static int count = argc;
+    static QApplication* application = new QApplication(count, argv);
+    (void)application;
+}
+
+void RuntimePerformInitializers(const std::vector<std::function<void()>>& initializers) {
+    for (const auto& initializer : initializers) {
+        if (std::exception_ptr raised = CallFunctionWithExceptionHandling(initializer)) {
+            State().pending = raised;
+            return;
+        }
+    }
+}
+
+std::exception_ptr RuntimeTakePendingException() {
+    return std::exchange(State().pending, nullptr);
+}
+
+std::exception_ptr CallFunctionWithExceptionHandling(const std::function<void()>& callback) {
+    try {
+        if (callback)
+            callback();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+void RuntimeSetExceptionHelper(ExceptionHelper helper) {
+    State().helper = std::move(helper);
+}
+
+void RuntimeSetRBVersion(double version) {
+    State().rbVersion = version;
+}
+
+double RuntimeRBVersion() {
+    return State().rbVersion;
+}
+
+void RuntimeInitExternalClasses() {
+    // The framework's classes register on first use of the class table; this makes sure they are.
+    NotNil(RuntimeFindClass("Window"), "class Window");
+    State().externalClassesReady = true;
+}
+
+void InitPluginEntrypoints() {
+    // The separator control is the one plugin class.
+    NotNil(RuntimeFindClass("Separator"), "class Separator");
+    State().pluginsReady = true;
+}
+
+void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    if (State().lateStartupRan)
+        return;
+    State().lateStartupRan = true;
+    // Synchronously, before the event loop: what it raises goes to the start-up driver.
+    if (lateStartup)
+        lateStartup();
+}
+
+void RuntimeRun() {
+    if (QCoreApplication::instance())
+        QApplication::exec();
+}
+
+void RuntimeQuit() {
+    if (QCoreApplication::instance())
+        QCoreApplication::exit(0);
+}
+
+void UnhandledException(std::exception_ptr exception) {
+    if (!exception)
+        return;
+    Report(exception);
+    State().exitStatus = 1;
+}
+
+void ReportException(std::exception_ptr exception) {
+    if (exception)
+        Report(exception);
+}
+
+std::string DescribeException(std::exception_ptr exception) {
+    const Described described = Describe(exception);
+    return described.message.empty() ? described.className : described.className + ": " + described.message;
+}
+
+void RuntimePerformFinalizers() {
+    CloseOpenWindows();
+    FlushDeferredDeletes();
+}
+
+int RuntimeExit() {
+    std::cout.flush();
+    std::cerr.flush();
+    return State().exitStatus;
+}
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app) {
+    State().app = std::move(app);
+}
+
+std::shared_ptr<Application> GetAppObject() {
+    return State().app;
+}
+
+std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
+    for (const auto& window : State().openWindows) {
+        if (!window || !window->IsOpen())
+            continue;
+        const ClassInfo* cls = window->Class();
+        if (cls ? RuntimeIsSubclass(*cls, className) : window->ClassName() == className)
+            return window;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Window>> OpenWindows() {
+    return State().openWindows;
+}
+
+void RuntimeResetForTests() {
+    CloseOpenWindows();
+    FlushDeferredDeletes();
+    RuntimeState& state = State();
+    state.pending = nullptr;
+    state.helper = nullptr;
+    state.rbVersion = 0;
+    state.externalClassesReady = false;
+    state.pluginsReady = false;
+    state.lateStartupRan = false;
+    state.exitStatus = 0;
+    state.app.reset();
+    Application::SetSupportsHiDPI(false);
+    detail::ClearRegisteredFileTypes();
+}
+
+namespace detail {
+
+void RegisterOpenWindow(const std::shared_ptr<Window>& window) {
+    auto& windows = State().openWindows;
+    if (std::find(windows.begin(), windows.end(), window) == windows.end())
+        windows.insert(windows.begin(), window);
+}
+
+void UnregisterOpenWindow(const Window& window) {
+    auto& windows = State().openWindows;
+    // Dropped outside the list first: the window may go with its last reference.
+    std::shared_ptr<Window> dropped;
+    auto found =
+        std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
+    if (found != windows.end()) {
+        dropped = *found;
+        windows.erase(found);
+    }
+}
+
+void BringToFront(const Window& window) {
+    auto& windows = State().openWindows;
+    auto found =
+        std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
+    if (found != windows.end())
+        std::rotate(windows.begin(), found, found + 1);
+}
+
+} // namespace detail
+
+} // namespace fw

@@ -1,0 +1,65 @@
+#include "framework/gui/Services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace fw {
+
+namespace {
+
+class QtServices : public SystemServices {
+public:
+    void ShowMessage(const std::string& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quarvel"), QString::fromStdString(text),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        // The text is shown as it stands, never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    std::optional<std::string> ChooseSaveFile(const std::string& nameFilter,
+                                              const std::string& defaultName) override {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString path = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), QString(),
+            QDir(folder).filePath(QString::fromStdString(defaultName)), QString::fromStdString(nameFilter));
+        if (path.isEmpty())
+            return std::nullopt;
+        return path.toStdString();
+    }
+
+    std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+
+    void SetClipboardText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+
+    bool AltKeyDown() override { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); }
+};
+
+std::shared_ptr<SystemServices>& Installed() {
+    static std::shared_ptr<SystemServices> services;
+    return services;
+}
+
+} // namespace
+
+std::shared_ptr<SystemServices> InstallSystemServices(std::shared_ptr<SystemServices> services) {
+    auto previous = std::move(Installed());
+    Installed() = std::move(services);
+    return previous;
+}
+
+SystemServices& Services() {
+    auto& services = Installed();
+    if (!services)
+        services = std::make_shared<QtServices>();
+    return *services;
+}
+
+} // namespace fw

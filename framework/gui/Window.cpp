@@ -1,0 +1,614 @@
+#include "framework/gui/Window.h"
+
+#include "framework/gui/Controls.h"
+#include "framework/gui/Event.h"
+#include "framework/gui/Menu.h"
+#include "framework/gui/MenuNative.h"
+#include "framework/gui/Runtime.h"
+#include "framework/gui/WindowNative.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSizePolicy>
+
+#include <algorithm>
+
+namespace fw {
+
+// The window's model and its native window. The model is what the program set; the native window
+// follows it, and the user's resizing comes back into it.
+struct Window::Native {
+    class Frame;   // the top-level QMainWindow
+    class Content; // its central widget, the content area
+
+    Window* owner = nullptr;
+    QPointer<QMainWindow> frame;
+    QPointer<QWidget> content;
+
+    std::int64_t width = 600, height = 400;
+    std::int64_t minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
+    std::string title = "Untitled";
+    bool closeButton = true, resizeable = true, maximizeButton = true, minimizeButton = true;
+    bool fullScreenButton = false, fullScreen = false, visible = true, menuBarVisible = true;
+    std::map<std::string, PropertyValue, NoCaseLess> kept;
+    std::shared_ptr<fw::MenuBar> menuBar;
+    fw::MouseCursor cursor = fw::MouseCursor::StandardPointer;
+
+    bool constructing = false, constructed = false, open = false, closing = false;
+    // The content size for which the controls' geometry holds: edge locks act on changes from it.
+    std::int64_t laidOutWidth = 0, laidOutHeight = 0;
+    // MouseDown took the press: MouseDrag and MouseUp follow for it.
+    bool pressTaken = false;
+
+    int ChromeHeight() const;
+    void Fit();
+    void ApplyFlags();
+    void SetContentSize(std::int64_t w, std::int64_t h);
+    void ContentResized(QSize size);
+    void Closed();
+};
+
+class Window::Native::Frame : public QMainWindow {
+public:
+    explicit Frame(Native* owner) : native(owner) {}
+    Native* native; // nil once the window object is gone
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!native || native->closing) {
+            event->accept();
+            return;
+        }
+        // Without a close box the window ignores the system's requests to close.
+        if (!native->closeButton) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        native->Closed(); // may end the window object: nothing of it is touched after this
+    }
+
+    // A main window has no default button of its own: Return or Enter that no control took presses
+    // the window's default button.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (native && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (auto* button = qobject_cast<QPushButton*>(DefaultButtonOf(*native->owner))) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
+        QMainWindow::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        QMainWindow::changeEvent(event);
+        if (native && event->type() == QEvent::ActivationChange && isActiveWindow())
+            detail::BringToFront(*native->owner);
+    }
+};
+
+class Window::Native::Content : public QWidget {
+public:
+    explicit Content(Native* owner) : native(owner) { setMouseTracking(true); }
+    Native* native; // nil once the window object is gone
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        if (!native || event->button() != Qt::LeftButton)
+            return;
+        const auto keep = native->owner->weak_from_this().lock();
+        Window* window = native->owner;
+        const QPoint at = event->position().toPoint();
+        bool taken = false;
+        RunHandler([&] { taken = window->MouseDown(at.x(), at.y()); });
+        if (native)
+            native->pressTaken = taken;
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        if (!native)
+            return;
+        const auto keep = native->owner->weak_from_this().lock();
+        Window* window = native->owner;
+        const QPoint at = event->position().toPoint();
+        if (event->buttons() == Qt::NoButton)
+            RunHandler([&] { window->MouseMove(at.x(), at.y()); });
+        else if (native->pressTaken)
+            RunHandler([&] { window->MouseDrag(at.x(), at.y()); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (!native || event->button() != Qt::LeftButton || !native->pressTaken)
+            return;
+        native->pressTaken = false;
+        const auto keep = native->owner->weak_from_this().lock();
+        Window* window = native->owner;
+        const QPoint at = event->position().toPoint();
+        RunHandler([&] { window->MouseUp(at.x(), at.y()); });
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (native)
+            native->ContentResized(event->size());
+    }
+};
+
+// The height the menu bar takes above the content area, as the main window's layout gives it.
+int Window::Native::ChromeHeight() const {
+    QWidget* bar = frame ? frame->menuWidget() : nullptr;
+    if (!bar || bar->isHidden() || bar->isWindow())
+        return 0;
+    int height = bar->heightForWidth(std::max(ToInt(width), bar->minimumWidth()));
+    if (height < 0)
+        height = bar->sizeHint().height();
+    int least = bar->sizePolicy().verticalPolicy() & QSizePolicy::ShrinkFlag
+                    ? bar->minimumSizeHint().height()
+                    : std::max(bar->sizeHint().height(), bar->minimumSizeHint().height());
+    if (bar->minimumHeight() > 0)
+        least = bar->minimumHeight();
+    least = std::min(least, bar->maximumHeight());
+    return std::clamp(height, least, std::max(least, bar->maximumHeight()));
+}
+
+void Window::Native::Fit() {
+    if (!frame || frame->isFullScreen())
+        return;
+    const int chrome = ChromeHeight();
+    const int w = ToInt(width);
+    const int h = ToInt(height) + chrome;
+    if (!resizeable) {
+        frame->setFixedSize(w, h);
+        return;
+    }
+    frame->setMinimumSize(ToInt(minWidth), ToInt(minHeight) + chrome);
+    frame->setMaximumSize(std::min(ToInt(maxWidth), QWIDGETSIZE_MAX),
+                          std::min(ToInt(maxHeight) + chrome, QWIDGETSIZE_MAX));
+    frame->resize(w, h);
+}
+
+void Window::Native::ApplyFlags() {
+    if (!frame)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeButton)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeButton && resizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (fullScreenButton)
+        flags |= Qt::WindowFullscreenButtonHint;
+    if (frame->windowFlags() == flags)
+        return;
+    const bool shown = frame->isVisible();
+    frame->setWindowFlags(flags); // hides a shown window
+    if (shown)
+        frame->show();
+}
+
+void Window::Native::SetContentSize(std::int64_t w, std::int64_t h) {
+    w = std::clamp(w, minWidth, std::max(minWidth, maxWidth));
+    h = std::clamp(h, minHeight, std::max(minHeight, maxHeight));
+    // While the window is being built its controls take their recorded places: only later changes
+    // of its size move them.
+    if (constructed) {
+        ApplyEdgeLocks(*owner, w - laidOutWidth, h - laidOutHeight);
+        laidOutWidth = w;
+        laidOutHeight = h;
+    }
+    width = w;
+    height = h;
+    Fit();
+}
+
+void Window::Native::ContentResized(QSize size) {
+    if (!constructed)
+        return;
+    const std::int64_t w = size.width(), h = size.height();
+    if (w != laidOutWidth || h != laidOutHeight) {
+        ApplyEdgeLocks(*owner, w - laidOutWidth, h - laidOutHeight);
+        laidOutWidth = w;
+        laidOutHeight = h;
+    }
+    width = w;
+    height = h;
+}
+
+void Window::Native::Closed() {
+    if (!open)
+        return;
+    open = false;
+    pressTaken = false;
+    // Last: the runtime's reference may be the window's last one.
+    detail::UnregisterOpenWindow(*owner);
+}
+
+Window::Window() : native_(std::make_unique<Native>()) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw RuntimeException("a window needs the application: RuntimeInit has not run");
+    Native& n = *native_;
+    n.owner = this;
+    auto* frame = new Native::Frame(&n);
+    auto* content = new Native::Content(&n);
+    frame->setCentralWidget(content);
+    // Moves with no button held reach the window only with tracking on it and on its content.
+    frame->setMouseTracking(true);
+    n.frame = frame;
+    n.content = content;
+    frame->setWindowTitle(QString::fromStdString(n.title));
+    n.ApplyFlags();
+    n.Fit();
+}
+
+Window::~Window() {
+    Native& n = *native_;
+    if (auto* content = static_cast<Native::Content*>(n.content.data()))
+        content->native = nullptr;
+    if (auto* frame = static_cast<Native::Frame*>(n.frame.data())) {
+        frame->native = nullptr;
+        frame->hide();
+        // Later: the window may go from inside one of its own events.
+        frame->deleteLater();
+    }
+}
+
+std::string Window::ClassName() const {
+    return Class() ? Class()->name : "Window";
+}
+
+void Window::Constructor() {
+    Native& n = *native_;
+    if (n.constructing || n.constructed)
+        throw RuntimeException("the window " + ClassName() + " is built already");
+    auto self = std::dynamic_pointer_cast<Window>(weak_from_this().lock());
+    if (!self)
+        throw RuntimeException("the window " + ClassName() + " is not a shared object");
+    n.constructing = true;
+    try {
+        Layout();
+        CreateControls();
+        AddMenuHandlers(*this);
+    } catch (...) {
+        n.constructing = false;
+        throw;
+    }
+    n.constructing = false;
+    n.constructed = true;
+    n.laidOutWidth = n.width;
+    n.laidOutHeight = n.height;
+    ChainTabOrder(*this);
+    n.open = true;
+    detail::RegisterOpenWindow(self);
+    RaiseOpenEvents(*this);
+    if (n.open && n.visible)
+        Show();
+}
+
+void Window::Show() {
+    Native& n = *native_;
+    if (!n.constructed)
+        Constructor();
+    if (!n.open || !n.frame)
+        return;
+    n.visible = true;
+    n.Fit();
+    // A window on screen already comes to the front; a new one opens there.
+    if (n.frame->isVisible())
+        n.frame->raise();
+    else if (n.fullScreen)
+        n.frame->showFullScreen();
+    else
+        n.frame->show();
+    n.frame->activateWindow();
+    detail::BringToFront(*this);
+}
+
+void Window::Close() {
+    Native& n = *native_;
+    const auto keep = weak_from_this().lock();
+    if (!n.open) {
+        if (n.frame)
+            n.frame->hide();
+        return;
+    }
+    // Closed before the native window goes: no handler of the window runs while it closes.
+    n.open = false;
+    n.pressTaken = false;
+    n.closing = true;
+    if (n.frame)
+        n.frame->close();
+    n.closing = false;
+    detail::UnregisterOpenWindow(*this);
+}
+
+bool Window::IsOpen() const {
+    return native_->open;
+}
+
+void Window::Adopt(RectControl& control) {
+    ControlAccess::Adopt(control, *this);
+}
+
+void Window::AddControl(const std::shared_ptr<RectControl>& control, const std::string& name) {
+    NotNil(control, "control");
+    if (ControlByName(name))
+        throw RuntimeException("the window has a control named \"" + name + "\" already");
+    if (std::find(controls_.begin(), controls_.end(), control) != controls_.end())
+        throw RuntimeException("the control is registered in the window already");
+    auto owner = control->OwnerWindow();
+    if (owner && owner.get() != this)
+        throw RuntimeException("the control \"" + name + "\" belongs to another window");
+    if (!owner)
+        Adopt(*control);
+    ControlAccess::Of(*control).registeredName = name;
+    controls_.push_back(control);
+    control->Name(name);
+    if (native_->constructed)
+        ChainTabOrder(*this);
+}
+
+std::shared_ptr<RectControl> Window::ControlByName(const std::string& name) const {
+    for (const auto& control : controls_)
+        if (ControlAccess::Of(*control).registeredName == name)
+            return control;
+    return nullptr;
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+    menuHandlers_[LowerCase(name)] = std::move(handler);
+}
+
+bool Window::HandleMenu(const std::string& name, bool* result) {
+    auto found = menuHandlers_.find(LowerCase(name));
+    if (found == menuHandlers_.end() || !found->second)
+        return false;
+    const std::function<bool()> handler = found->second;
+    const bool handled = handler();
+    if (result)
+        *result = handled;
+    return true;
+}
+
+std::shared_ptr<fw::MenuBar> Window::MenuBar() const {
+    return native_->menuBar;
+}
+
+void Window::MenuBar(std::shared_ptr<fw::MenuBar> bar) {
+    Native& n = *native_;
+    n.menuBar = std::move(bar);
+    if (n.frame)
+        detail::ShowMenuBar(*n.frame, n.menuBar, n.menuBarVisible);
+    // The content area keeps its size: the window grows or shrinks by the bar.
+    n.Fit();
+}
+
+fw::MouseCursor Window::MouseCursor() const {
+    return native_->cursor;
+}
+
+void Window::MouseCursor(fw::MouseCursor cursor) {
+    Native& n = *native_;
+    n.cursor = cursor;
+    if (n.content)
+        n.content->setCursor(cursor == fw::MouseCursor::SplitterNorthSouth ? Qt::SplitVCursor
+                                                                           : Qt::ArrowCursor);
+}
+
+std::int64_t Window::Width() const {
+    return native_->width;
+}
+void Window::Width(std::int64_t value) {
+    native_->SetContentSize(value, native_->height);
+}
+std::int64_t Window::Height() const {
+    return native_->height;
+}
+void Window::Height(std::int64_t value) {
+    native_->SetContentSize(native_->width, value);
+}
+
+std::int64_t Window::MinWidth() const {
+    return native_->minWidth;
+}
+void Window::MinWidth(std::int64_t value) {
+    native_->minWidth = value;
+    native_->SetContentSize(native_->width, native_->height);
+}
+std::int64_t Window::MinHeight() const {
+    return native_->minHeight;
+}
+void Window::MinHeight(std::int64_t value) {
+    native_->minHeight = value;
+    native_->SetContentSize(native_->width, native_->height);
+}
+std::int64_t Window::MaxWidth() const {
+    return native_->maxWidth;
+}
+void Window::MaxWidth(std::int64_t value) {
+    native_->maxWidth = value;
+    native_->SetContentSize(native_->width, native_->height);
+}
+std::int64_t Window::MaxHeight() const {
+    return native_->maxHeight;
+}
+void Window::MaxHeight(std::int64_t value) {
+    native_->maxHeight = value;
+    native_->SetContentSize(native_->width, native_->height);
+}
+
+std::string Window::Title() const {
+    return native_->title;
+}
+void Window::Title(const std::string& value) {
+    native_->title = value;
+    if (native_->frame)
+        native_->frame->setWindowTitle(QString::fromStdString(value));
+}
+
+bool Window::CloseButton() const {
+    return native_->closeButton;
+}
+void Window::CloseButton(bool value) {
+    native_->closeButton = value;
+    native_->ApplyFlags();
+}
+
+bool Window::Resizeable() const {
+    return native_->resizeable;
+}
+void Window::Resizeable(bool value) {
+    native_->resizeable = value;
+    native_->ApplyFlags();
+    native_->Fit();
+}
+
+bool Window::MaximizeButton() const {
+    return native_->maximizeButton;
+}
+void Window::MaximizeButton(bool value) {
+    native_->maximizeButton = value;
+    native_->ApplyFlags();
+}
+
+bool Window::MinimizeButton() const {
+    return native_->minimizeButton;
+}
+void Window::MinimizeButton(bool value) {
+    native_->minimizeButton = value;
+    native_->ApplyFlags();
+}
+
+bool Window::FullScreenButton() const {
+    return native_->fullScreenButton;
+}
+void Window::FullScreenButton(bool value) {
+    native_->fullScreenButton = value;
+    native_->ApplyFlags();
+}
+
+bool Window::FullScreen() const {
+    return native_->fullScreen;
+}
+void Window::FullScreen(bool value) {
+    Native& n = *native_;
+    n.fullScreen = value;
+    if (!n.frame || !n.frame->isVisible())
+        return;
+    if (value)
+        n.frame->showFullScreen();
+    else
+        n.frame->showNormal();
+}
+
+bool Window::Visible() const {
+    return native_->visible;
+}
+void Window::Visible(bool value) {
+    Native& n = *native_;
+    n.visible = value;
+    // Before the window is open, Visible says whether it shows when it opens.
+    if (!n.open || !n.frame)
+        return;
+    if (value) {
+        n.Fit();
+        n.frame->show();
+    } else {
+        n.frame->hide();
+    }
+}
+
+bool Window::MenuBarVisible() const {
+    return native_->menuBarVisible;
+}
+void Window::MenuBarVisible(bool value) {
+    Native& n = *native_;
+    n.menuBarVisible = value;
+    if (n.frame && n.menuBar)
+        detail::ShowMenuBar(*n.frame, n.menuBar, value);
+    n.Fit();
+}
+
+QMainWindow* Window::NativeWindow() const {
+    return native_->frame;
+}
+
+QWidget* Window::ContentArea() const {
+    return native_->content;
+}
+
+void Window::CollectProperties(std::vector<const PropertyAccess*>& out) const {
+    Object::CollectProperties(out);
+    using Getter = std::function<PropertyValue(const Window&)>;
+    using Setter = std::function<void(Window&, const PropertyValue&)>;
+    auto property = [](std::string name, PropertyType type, Getter get, Setter set) {
+        return PropertyAccess{std::move(name), type,
+                              [get](const Object& o) { return get(static_cast<const Window&>(o)); },
+                              [set](Object& o, const PropertyValue& v) { set(static_cast<Window&>(o), v); }};
+    };
+    auto integer = [&](std::string name, std::int64_t (Window::*get)() const,
+                       void (Window::*set)(std::int64_t)) {
+        return property(
+            name, PropertyType::Integer, [get](const Window& w) { return PropertyValue((w.*get)()); },
+            [set, name](Window& w, const PropertyValue& v) { (w.*set)(ValueAs<std::int64_t>(v, name)); });
+    };
+    auto boolean = [&](std::string name, bool (Window::*get)() const, void (Window::*set)(bool)) {
+        return property(
+            name, PropertyType::Boolean, [get](const Window& w) { return PropertyValue((w.*get)()); },
+            [set, name](Window& w, const PropertyValue& v) { (w.*set)(ValueAs<bool>(v, name)); });
+    };
+    // Kept for those who read them back; the window layer gives them no meaning of its own.
+    auto kept = [&](std::string name, PropertyType type, PropertyValue initial) {
+        return property(
+            name, type,
+            [name, initial](const Window& w) {
+                auto found = w.native_->kept.find(name);
+                return found == w.native_->kept.end() ? initial : found->second;
+            },
+            [name, initial](Window& w, const PropertyValue& v) {
+                if (v.index() != initial.index())
+                    throw RuntimeException("property " + name + ": the value is not of the property's type");
+                w.native_->kept[name] = v;
+            });
+    };
+    static const std::vector<PropertyAccess> table = {
+        integer("Width", &Window::Width, &Window::Width),
+        integer("Height", &Window::Height, &Window::Height),
+        integer("MinWidth", &Window::MinWidth, &Window::MinWidth),
+        integer("MinHeight", &Window::MinHeight, &Window::MinHeight),
+        integer("MaxWidth", &Window::MaxWidth, &Window::MaxWidth),
+        integer("MaxHeight", &Window::MaxHeight, &Window::MaxHeight),
+        kept("Frame", PropertyType::Integer, std::int64_t{0}),
+        kept("MacProcId", PropertyType::Integer, std::int64_t{0}),
+        kept("Placement", PropertyType::Integer, std::int64_t{0}),
+        property(
+            "Title", PropertyType::Text, [](const Window& w) { return PropertyValue(w.Title()); },
+            [](Window& w, const PropertyValue& v) { w.Title(ValueAs<std::string>(v, "Title")); }),
+        boolean("CloseButton", &Window::CloseButton, &Window::CloseButton),
+        boolean("Resizeable", &Window::Resizeable, &Window::Resizeable),
+        boolean("MaximizeButton", &Window::MaximizeButton, &Window::MaximizeButton),
+        boolean("MinimizeButton", &Window::MinimizeButton, &Window::MinimizeButton),
+        boolean("FullScreenButton", &Window::FullScreenButton, &Window::FullScreenButton),
+        kept("Composite", PropertyType::Boolean, false),
+        boolean("FullScreen", &Window::FullScreen, &Window::FullScreen),
+        kept("LiveResize", PropertyType::Boolean, true),
+        boolean("Visible", &Window::Visible, &Window::Visible),
+        kept("HasBackColor", PropertyType::Boolean, false),
+        kept("BackColor", PropertyType::Color, Color{0x00FFFFFF}),
+        boolean("MenuBarVisible", &Window::MenuBarVisible, &Window::MenuBarVisible),
+    };
+    for (const PropertyAccess& p : table)
+        out.push_back(&p);
+}
+
+} // namespace fw

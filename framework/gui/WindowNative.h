@@ -1,0 +1,167 @@
+#pragma once
+
+// Internal to framework/gui: the native (Qt) side of windows and controls, shared by Window.cpp,
+// Controls.cpp and Listbox.cpp. Nothing above framework/gui includes it.
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/PropertyRecord.h"
+#include "framework/gui/Controls.h"
+#include "framework/gui/Window.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QEvent;
+
+namespace fw {
+
+// Property names are compared without regard to case (ASCII).
+bool EqualsNoCase(std::string_view a, std::string_view b);
+std::string LowerCase(std::string_view text);
+struct NoCaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// The value of a property set by name must be of the property's type.
+template <class T> T ValueAs(const PropertyValue& value, std::string_view property) {
+    if (const T* typed = std::get_if<T>(&value))
+        return *typed;
+    throw RuntimeException("property " + std::string(property) + ": the value is not of the property's type");
+}
+
+// Qt takes int; the framework's coordinates are 64-bit.
+int ToInt(std::int64_t value);
+
+// Watches the events of the widgets it is installed on, for as long as it lives.
+class EventHook : public QObject {
+public:
+    std::function<void(QObject*, QEvent*)> onEvent;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Geometry relative to the control's parent (the window's content area, or the control it lies in).
+// Width and height may go below zero while edge locks shrink a control past nothing, so that growing
+// the window back restores it exactly; the widget shows them as zero.
+struct Box {
+    std::int64_t left = 0, top = 0, width = 80, height = 22;
+};
+
+struct ListStore;
+
+struct RectControl::State {
+    QPointer<QWidget> widget;
+    // The context of the widget's connections and event hooks: they end with the control.
+    std::unique_ptr<EventHook> hook = std::make_unique<EventHook>();
+    // Undoes the widget's back-references to the control when the control goes first.
+    std::function<void()> detach;
+    Qt::FocusPolicy focusPolicy = Qt::NoFocus; // the widget's own, before TabStop
+
+    std::weak_ptr<Window> window;
+    std::weak_ptr<RectControl> parent; // the control this one lies in; none for the window itself
+    std::string registeredName;        // the name the window registered it under
+
+    Box box;
+    bool lockLeft = true, lockTop = true, lockRight = false, lockBottom = false;
+    std::string name, initialParent;
+    std::int64_t tabIndex = 0;
+    bool tabStop = true, enabled = true, visible = true;
+
+    // Properties kept by name (those that only configure the widget, and those only stored).
+    std::map<std::string, PropertyValue, NoCaseLess> kept;
+
+    // Listbox only: the cells and headings, and the model that shows them.
+    std::shared_ptr<ListStore> list;
+    QPointer<QObject> listModel;
+};
+
+// The framework's reach into a control's native side.
+class ControlAccess {
+public:
+    using State = RectControl::State;
+    using Property = RectControl::PropertyAccess;
+
+    static State& Of(const RectControl& control) { return *control.state_; }
+
+    // A property kept by name; apply (if any) pushes the kept values to the widget after a change.
+    static Property Kept(std::string name, PropertyType type, PropertyValue initial,
+                         void (*apply)(RectControl&) = nullptr);
+    // The font properties of every control that shows text.
+    static void AppendFontProperties(std::vector<const Property*>& out);
+
+    // Takes the control into the window's content area.
+    static void Adopt(RectControl& control, Window& window);
+    // Moves the widget to the box (relative to the parent).
+    static void Place(RectControl& control);
+    // Shows the control's visibility, once it lies in a window.
+    static void ShowVisibility(RectControl& control);
+};
+
+template <class T> T ValueOf(const Object& object, std::string_view name) {
+    return ValueAs<T>(object.PropertyValueOf(name), name);
+}
+
+// Pushes a control's font properties to its widget.
+void ApplyFont(RectControl& control);
+
+// Property-table entries that go through a class's own accessors.
+template <class C>
+ControlAccess::Property Method(std::string name, PropertyType type,
+                               std::function<PropertyValue(const C&)> get,
+                               std::function<void(C&, const PropertyValue&)> set) {
+    return ControlAccess::Property{std::move(name), type,
+                                   [get](const Object& o) { return get(static_cast<const C&>(o)); },
+                                   [set](Object& o, const PropertyValue& v) { set(static_cast<C&>(o), v); }};
+}
+
+template <class C, class T>
+ControlAccess::Property Accessor(std::string name, PropertyType type, T (C::*get)() const,
+                                 void (C::*set)(T)) {
+    return Method<C>(
+        name, type, [get](const C& c) { return PropertyValue((c.*get)()); },
+        [set, name](C& c, const PropertyValue& v) { (c.*set)(ValueAs<T>(v, name)); });
+}
+
+template <class C>
+ControlAccess::Property TextAccessor(std::string name, std::string (C::*get)() const,
+                                     void (C::*set)(const std::string&)) {
+    return Method<C>(
+        name, PropertyType::Text, [get](const C& c) { return PropertyValue((c.*get)()); },
+        [set, name](C& c, const PropertyValue& v) { (c.*set)(ValueAs<std::string>(v, name)); });
+}
+
+inline void AppendTable(std::vector<const ControlAccess::Property*>& out,
+                        const std::vector<ControlAccess::Property>& table) {
+    for (const auto& property : table)
+        out.push_back(&property);
+}
+
+// Moves and stretches the window's controls by their edge locks for a change of the window's content
+// size; a control inside another follows the change of its parent's size.
+void ApplyEdgeLocks(const Window& window, std::int64_t dw, std::int64_t dh);
+// Orders the keyboard focus chain: TabIndex within each parent, a container's controls after it.
+void ChainTabOrder(const Window& window);
+// The enabled, shown default button of the window, if any.
+QWidget* DefaultButtonOf(const Window& window);
+// Raises each control's Open event, in creation order.
+void RaiseOpenEvents(const Window& window);
+
+namespace detail {
+
+// The runtime's list of open windows, front first; it keeps them alive.
+void RegisterOpenWindow(const std::shared_ptr<Window>& window);
+void UnregisterOpenWindow(const Window& window);
+void BringToFront(const Window& window);
+
+} // namespace detail
+
+} // namespace fw

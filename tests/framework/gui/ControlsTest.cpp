@@ -1,0 +1,281 @@
+#include "GuiFixture.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/Text.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextCursor>
+
+#include <cmath>
+
+namespace {
+
+const std::string kHeadings = "#\tEigenvalue\tcos(α)\tcos(β)\tcos(γ)\tTrend\tPlunge";
+
+class ControlsTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        window = std::make_shared<fw::Window>();
+        window->Constructor();
+        Activate(*window);
+    }
+    template <class C> std::shared_ptr<C> Add(const std::string& name, const std::string& record = {}) {
+        auto control = window->New<C>();
+        control->Constructor();
+        window->AddControl(control, name);
+        fw::SetProperties(*control, record);
+        return control;
+    }
+    std::shared_ptr<fw::Listbox> ResultsTable() {
+        return Add<fw::Listbox>("Listbox1",
+                                fw::PropertyRecord()
+                                    .Integer("Left", 20)
+                                    .Integer("Top", 271)
+                                    .Integer("Width", 482)
+                                    .Integer("Height", 91)
+                                    .Integer("ColumnCount", 5)
+                                    .Text("ColumnWidths", "5%,15.83%, 15.83%, 15.83%, 15.83%, 15.83%, 15.83%")
+                                    .Boolean("HasHeading", true)
+                                    .Text("InitialValue", kHeadings)
+                                    .Bytes());
+    }
+    static QTableView* View(const fw::Listbox& list) {
+        return qobject_cast<QTableView*>(list.NativeWidget());
+    }
+    static std::string Shown(const QAbstractItemModel& model, int row, int column) {
+        return model.data(model.index(row, column)).toString().toStdString();
+    }
+    static std::string ShownHeading(const QAbstractItemModel& model, int column) {
+        return model.headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+
+    std::shared_ptr<fw::Window> window;
+};
+
+TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened) {
+    auto list = ResultsTable();
+    const QAbstractItemModel& model = *View(*list)->model();
+    ASSERT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(ShownHeading(model, 4), "cos(γ)");
+    EXPECT_TRUE(View(*list)->horizontalHeader()->isVisible());
+
+    list->AddRow(fw::Array<std::string>{"1", "3.5"});
+    list->AddRow(fw::Array<std::string>());
+    ASSERT_EQ(list->ListCount(), 2);
+    list->Cell(0, 5, "123.5");
+    list->Cell(0, 6, "12.25");
+    EXPECT_EQ(list->Cell(0, 5), "123.5");
+    EXPECT_EQ(list->Cell(1, 6), "");
+    EXPECT_EQ(Shown(model, 0, 1), "3.5");
+
+    list->ColumnCount(7);
+    ASSERT_EQ(model.columnCount(), 7);
+    EXPECT_EQ(Shown(model, 0, 5), "123.5");
+    EXPECT_EQ(Shown(model, 0, 6), "12.25");
+    EXPECT_EQ(ShownHeading(model, 6), "Plunge");
+
+    list->ColumnCount(5);
+    list->Heading(6, "Plunge (°)");
+    list->Cell(1, 6, "7");
+    list->ColumnCount(7);
+    EXPECT_EQ(Shown(model, 0, 6), "12.25");
+    EXPECT_EQ(Shown(model, 1, 6), "7");
+    EXPECT_EQ(ShownHeading(model, 6), "Plunge (°)");
+
+    list->HeaderType(6, 1);
+    EXPECT_EQ(list->HeaderType(6), 1);
+    EXPECT_EQ(list->HeaderType(9), 0);
+    EXPECT_THROW(list->Cell(2, 0), fw::OutOfBoundsException);
+    EXPECT_THROW(list->Cell(2, 0, "x"), fw::OutOfBoundsException) << "only rows that exist";
+    EXPECT_THROW(list->Cell(0, -1), fw::OutOfBoundsException);
+    EXPECT_THROW(list->ColumnCount(-1), fw::OutOfBoundsException);
+}
+
+TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
+    auto list = ResultsTable();
+    QTableView* view = View(*list);
+    auto expectWidths = [&](int columns) {
+        const double inner = view->viewport()->width();
+        QHeaderView* header = view->horizontalHeader();
+        ASSERT_EQ(header->count(), columns);
+        EXPECT_EQ(header->sectionSize(0), std::lround(inner * 0.05));
+        for (int column = 1; column < columns; ++column)
+            EXPECT_EQ(header->sectionSize(column), std::lround(inner * 0.1583)) << column;
+    };
+    ASSERT_GT(view->viewport()->width(), 400);
+    expectWidths(5);
+    list->ColumnCount(7);
+    expectWidths(7);
+    const int before = view->horizontalHeader()->sectionSize(1);
+    list->Width(682);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->horizontalHeader()->sectionSize(1) > before; }));
+    expectWidths(7);
+}
+
+TEST_F(ControlsTest, RowsAreSelectableAndGiveTheirTextForCopy) {
+    auto list = ResultsTable();
+    for (const std::string first : {"1", "2", "3"})
+        list->AddRow(fw::Array<std::string>{first, "λ" + first});
+    QTableView* view = View(*list);
+    auto rowCentre = [&](int row) { return view->visualRect(view->model()->index(row, 1)).center(); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(2));
+    const std::string eol = fw::EndOfLine();
+    EXPECT_EQ(list->SelectedRowsText(), "1\tλ1\t\t\t" + eol + "3\tλ3\t\t\t" + eol);
+}
+
+TEST_F(ControlsTest, AppendTextLeavesTheUsersCaretAndSelectionAlone) {
+    auto area = Add<fw::TextArea>("TextArea1");
+    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    area->Text("notes\nmore");
+    area->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+
+    QTextCursor selection(edit->document());
+    selection.setPosition(2);
+    selection.setPosition(4, QTextCursor::KeepAnchor);
+    edit->setTextCursor(selection);
+    area->AppendText("Matrix as entered:\n");
+    EXPECT_EQ(area->Text(), "notes\nmoreMatrix as entered:\n");
+    EXPECT_EQ(edit->textCursor().anchor(), 2);
+    EXPECT_EQ(edit->textCursor().position(), 4);
+
+    // A caret at the very end stays where the user left it, before the new text.
+    QTextCursor caret(edit->document());
+    caret.setPosition(10);
+    edit->setTextCursor(caret);
+    area->AppendText("1st invariant = \t3\n");
+    EXPECT_EQ(edit->textCursor().position(), 10);
+    EXPECT_FALSE(edit->textCursor().hasSelection());
+    QTest::keyClicks(edit, "!");
+    EXPECT_EQ(area->Text(), "notes\nmore!Matrix as entered:\n1st invariant = \t3\n");
+}
+
+TEST_F(ControlsTest, ATabGoesIntoATextAreaThatAcceptsTabs) {
+    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Boolean("AcceptTabs", true).Bytes());
+    auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("Top", 120).Bytes());
+    area->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+    QTest::keyClicks(area->NativeWidget(), "a");
+    QTest::keyClick(area->NativeWidget(), Qt::Key_Tab);
+    QTest::keyClicks(area->NativeWidget(), "b");
+    EXPECT_EQ(area->Text(), "a\tb");
+    EXPECT_TRUE(area->HasFocus());
+
+    area->SetPropertyValue("AcceptTabs", false);
+    QTest::keyClick(area->NativeWidget(), Qt::Key_Tab);
+    EXPECT_EQ(area->Text(), "a\tb");
+    EXPECT_TRUE(field->HasFocus());
+}
+
+TEST_F(ControlsTest, AControlInAGroupBoxLiesInsideItAtWindowCoordinates) {
+    auto group = Add<fw::GroupBox>("GroupBox1", fw::PropertyRecord()
+                                                    .Integer("Left", 52)
+                                                    .Integer("Top", 82)
+                                                    .Integer("Width", 418)
+                                                    .Integer("Height", 145)
+                                                    .Text("Caption", "Original Matrix")
+                                                    .Boolean("Bold", true)
+                                                    .Bytes());
+    auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord()
+                                                      .Integer("Left", 72)
+                                                      .Integer("Top", 118)
+                                                      .Integer("Width", 109)
+                                                      .Integer("Height", 22)
+                                                      .Text("InitialParent", "GroupBox1")
+                                                      .Bytes());
+    auto* box = qobject_cast<QGroupBox*>(group->NativeWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), "Original Matrix");
+    EXPECT_EQ(field->NativeWidget()->parentWidget(), box);
+    EXPECT_TRUE(field->NativeWidget()->isVisible());
+    EXPECT_EQ(ShownRect(*window, *field), QRect(72, 118, 109, 22));
+    EXPECT_EQ(field->Left(), 72);
+    EXPECT_EQ(field->Top(), 118);
+    EXPECT_TRUE(box->font().bold());
+    EXPECT_FALSE(field->NativeWidget()->font().bold()) << "the group's bold caption is not its fields' font";
+
+    group->Left(62);
+    EXPECT_EQ(field->Left(), 82);
+    EXPECT_EQ(ShownRect(*window, *field), QRect(82, 118, 109, 22));
+    field->Top(130);
+    EXPECT_EQ(ShownRect(*window, *field), QRect(82, 130, 109, 22));
+
+    EXPECT_THROW(field->InitialParent("GroupBox9"), fw::RuntimeException);
+}
+
+TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
+    auto title = Add<fw::Label>("Label1", fw::PropertyRecord()
+                                              .Boolean("Multiline", false)
+                                              .Text("Text", "Quarvel")
+                                              .Integer("TextAlign", 1)
+                                              .Boolean("Bold", true)
+                                              .Single("TextSize", 18)
+                                              .Bytes());
+    auto description = Add<fw::Label>("Label5", fw::PropertyRecord()
+                                                    .Integer("Top", 40)
+                                                    .Boolean("Multiline", true)
+                                                    .Text("Text", "A simple program  to calculate")
+                                                    .Integer("TextAlign", 2)
+                                                    .Bytes());
+    auto* big = qobject_cast<QLabel*>(title->NativeWidget());
+    auto* wrapped = qobject_cast<QLabel*>(description->NativeWidget());
+    EXPECT_EQ(big->text(), "Quarvel");
+    EXPECT_TRUE(big->font().bold());
+    EXPECT_EQ(big->font().pointSizeF(), 18.0);
+    EXPECT_TRUE(big->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(big->wordWrap());
+    EXPECT_EQ(wrapped->text(), "A simple program  to calculate");
+    EXPECT_TRUE(wrapped->wordWrap());
+    EXPECT_TRUE(wrapped->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(wrapped->font().bold());
+    EXPECT_EQ(wrapped->font().pointSizeF(), QApplication::font(wrapped).pointSizeF()) << "TextSize 0";
+}
+
+TEST_F(ControlsTest, TabFollowsTabIndexWithinEachParent) {
+    // Made in an order that is neither the tab order nor the order on screen.
+    auto group = Add<fw::GroupBox>("GroupBox1", fw::PropertyRecord()
+                                                    .Integer("Top", 60)
+                                                    .Integer("Width", 300)
+                                                    .Integer("Height", 100)
+                                                    .Integer("TabIndex", 2)
+                                                    .Bytes());
+    auto inner1 = Add<fw::TextField>("Inner1", fw::PropertyRecord()
+                                                   .Integer("Left", 150)
+                                                   .Integer("Top", 80)
+                                                   .Integer("TabIndex", 1)
+                                                   .Text("InitialParent", "GroupBox1")
+                                                   .Bytes());
+    auto list =
+        Add<fw::Listbox>("Listbox1", fw::PropertyRecord().Integer("Top", 200).Integer("TabIndex", 3).Bytes());
+    auto inner0 = Add<fw::TextField>("Inner0", fw::PropertyRecord()
+                                                   .Integer("Left", 10)
+                                                   .Integer("Top", 80)
+                                                   .Integer("TabIndex", 0)
+                                                   .Text("InitialParent", "GroupBox1")
+                                                   .Bytes());
+    auto button = Add<fw::PushButton>("PushButton1",
+                                      fw::PropertyRecord().Integer("Top", 30).Integer("TabIndex", 1).Bytes());
+    auto first = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("TabIndex", 0).Bytes());
+
+    first->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->HasFocus(); }));
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const auto& control : window->Controls())
+            if (control->HasFocus())
+                visited.push_back(control->Name());
+    }
+    EXPECT_EQ(visited,
+              (std::vector<std::string>{"PushButton1", "Inner0", "Inner1", "Listbox1", "TextField1"}));
+}
+
+} // namespace

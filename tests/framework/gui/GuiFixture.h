@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FakeServices.h"
+#include "framework/core/PropertyRecord.h"
+#include "framework/gui/Controls.h"
+#include "framework/gui/Runtime.h"
+#include "framework/gui/Services.h"
+#include "framework/gui/Window.h"
+
+#include <QMainWindow>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A fresh runtime per test with scripted system services; whatever windows a test opens are closed
+// after it.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fw::RuntimeResetForTests();
+        previous_ = fw::InstallSystemServices(services);
+    }
+    void TearDown() override {
+        fw::RuntimeResetForTests();
+        fw::InstallSystemServices(previous_);
+    }
+
+    // Shown, exposed and active: focus, Tab and Return need an active window.
+    static void Activate(fw::Window& window) {
+        QMainWindow* native = window.NativeWindow();
+        native->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
+        native->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(native));
+    }
+
+    // A control's rectangle as the window shows it, in content-area coordinates.
+    static QRect ShownRect(const fw::Window& window, const fw::RectControl& control) {
+        const QWidget* widget = control.NativeWidget();
+        return {widget->mapTo(window.ContentArea(), QPoint(0, 0)), widget->size()};
+    }
+
+    std::shared_ptr<testing_support::FakeServices> services =
+        std::make_shared<testing_support::FakeServices>();
+
+private:
+    std::shared_ptr<fw::SystemServices> previous_;
+};
+
+// Geometry, edge locks, tab index and parent of a control, as a small design record.
+struct ControlDesign {
+    const char* className;
+    const char* name;
+    std::int64_t left, top, width, height;
+    bool lockLeft, lockTop, lockRight, lockBottom;
+    std::int64_t tabIndex;
+    const char* parent;
+};
+
+inline std::string DesignRecord(const ControlDesign& d) {
+    return fw::PropertyRecord()
+        .Text("Name", d.name)
+        .Integer("Left", d.left)
+        .Integer("Top", d.top)
+        .Integer("Width", d.width)
+        .Integer("Height", d.height)
+        .Boolean("LockLeft", d.lockLeft)
+        .Boolean("LockTop", d.lockTop)
+        .Boolean("LockRight", d.lockRight)
+        .Boolean("LockBottom", d.lockBottom)
+        .Integer("TabIndex", d.tabIndex)
+        .Text("InitialParent", d.parent)
+        .Bytes();
+}
+
+// Makes a control of the design's class in the window, the way a window's CreateControls does:
+// new object, construction, registration under its name, fetch by name, record.
+inline std::shared_ptr<fw::RectControl> MakeControl(fw::Window& window, const ControlDesign& d) {
+    auto made =
+        fw::RuntimeCheckCast<fw::RectControl>(fw::RuntimeNewObject(*fw::RuntimeFindClass(d.className)));
+    made->Constructor();
+    window.AddControl(made, d.name);
+    fw::SetProperties(*window.ControlByName(d.name), DesignRecord(d));
+    return made;
+}

@@ -1,0 +1,384 @@
+#include "framework/gui/Menu.h"
+#include "FakeServices.h"
+#include "framework/core/Exceptions.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Controls.h"
+#include "framework/gui/Runtime.h"
+#include "framework/gui/Services.h"
+#include "framework/gui/Window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::FakeServices;
+
+struct Row {
+    const char* menu; // nullptr for a top menu
+    const char* name;
+    const char* text;
+    const char* shortcut; // nullptr: never assigned
+    enum Kind { Plain, About, Quit } kind = Plain;
+};
+
+// Quarvel's own bar, built the way its menu-bar class builds it.
+const Row kRows[] = {
+    {nullptr, "FileMenu", "&File", ""},
+    {"FileMenu", "FileSaveText", "Save Text", "Cmd+S"},
+    {"FileMenu", "FileQuit", "&Quit", "Cmd+Q", Row::Quit},
+    {nullptr, "EditMenu", "&Edit", ""},
+    {"EditMenu", "EditUndo", "&Undo", "Cmd+Z"},
+    {"EditMenu", "EditSeparator1", "-", nullptr},
+    {"EditMenu", "EditCut", "Cu&t", "Cmd+X"},
+    {"EditMenu", "EditCopy", "&Copy", "Cmd+C"},
+    {"EditMenu", "EditPaste", "&Paste", "Cmd+V"},
+    {"EditMenu", "EditPasteMatrix", "Paste Matrix", "Cmd+Shift+V"},
+    {"EditMenu", "EditClear", "&Delete", ""},
+    {"EditMenu", "EditSeparator2", "-", nullptr},
+    {"EditMenu", "EditSelectAll", "Select &All", "Cmd+A"},
+    {nullptr, "WindowMenu", "Window", ""},
+    {"WindowMenu", "WindowQuarvel", "Quarvel", ""},
+    {"WindowMenu", "WindowAboutQuarvel", "About Quarvel", "", Row::About},
+};
+
+std::shared_ptr<fw::MenuBar> QuarvelBar() {
+    auto bar = std::make_shared<fw::MenuBar>();
+    for (const Row& row : kRows) {
+        std::shared_ptr<fw::MenuItem> entry;
+        switch (row.kind) {
+        case Row::Plain:
+            entry = std::make_shared<fw::MenuItem>();
+            break;
+        case Row::About:
+            entry = std::make_shared<fw::AppleMenuItem>();
+            break;
+        case Row::Quit:
+            entry = std::make_shared<fw::QuitMenuItem>();
+            break;
+        }
+        entry->Constructor();
+        entry->Name(row.name);
+        entry->AutoEnable(true);
+        entry->Text(row.text);
+        entry->Visible(true);
+        if (row.shortcut)
+            entry->KeyboardShortcut(row.shortcut);
+        if (row.menu)
+            fw::NotNil(bar->Child(row.menu))->Append(entry);
+        else
+            bar->Append(entry);
+    }
+    return bar;
+}
+
+std::vector<std::string> NamesOf(const fw::MenuItem& item) {
+    std::vector<std::string> names;
+    for (const auto& child : item.Children())
+        names.push_back(child->Name());
+    return names;
+}
+
+TEST(MenuModel, TreeAnswersChildLookupCountAndItem) {
+    auto bar = QuarvelBar();
+    EXPECT_EQ(NamesOf(*bar), (std::vector<std::string>{"FileMenu", "EditMenu", "WindowMenu"}));
+    auto edit = bar->Child("EditMenu");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Text(), "&Edit");
+    EXPECT_EQ(edit->Count(), 9);
+    EXPECT_EQ(edit->Item(1)->Text(), "-");
+    EXPECT_EQ(edit->Item(7)->Name(), "EditSeparator2");
+    EXPECT_THROW(edit->Item(9), fw::OutOfBoundsException);
+    EXPECT_THROW(edit->Item(-1), fw::OutOfBoundsException);
+
+    // Child looks one level down only; Lookup searches the whole tree; both by the exact name.
+    EXPECT_EQ(bar->Child("EditCopy"), nullptr);
+    EXPECT_EQ(bar->Lookup("EditCopy"), edit->Item(3));
+    EXPECT_EQ(bar->Lookup("WindowMenu"), bar->Item(2));
+    EXPECT_EQ(bar->Lookup("editcopy"), nullptr);
+    EXPECT_EQ(bar->Lookup("Nothing"), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<fw::AppleMenuItem>(bar->Lookup("WindowAboutQuarvel")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<fw::QuitMenuItem>(bar->Lookup("FileQuit")), nullptr);
+
+    // A shortcut set to the empty text is assigned; a separator's is never assigned.
+    EXPECT_TRUE(bar->Lookup("EditClear")->KeyboardShortcutAssigned());
+    EXPECT_EQ(bar->Lookup("EditClear")->KeyboardShortcut(), "");
+    EXPECT_FALSE(bar->Lookup("EditSeparator1")->KeyboardShortcutAssigned());
+    EXPECT_EQ(bar->Lookup("EditPasteMatrix")->KeyboardShortcut(), "Cmd+Shift+V");
+}
+
+TEST(MenuModel, AppendKeepsTheTreeSound) {
+    auto bar = QuarvelBar();
+    auto file = bar->Child("FileMenu");
+    EXPECT_THROW(file->Append(nullptr), fw::NilObjectException);
+    EXPECT_THROW(bar->Child("EditMenu")->Append(file->Item(0)), fw::RuntimeException) << "in a menu already";
+    auto loose = std::make_shared<fw::MenuItem>();
+    auto inner = std::make_shared<fw::MenuItem>();
+    loose->Append(inner);
+    EXPECT_THROW(inner->Append(loose), fw::RuntimeException) << "a menu inside itself";
+    EXPECT_EQ(file->Count(), 2);
+
+    // A change anywhere below shows in the revision of every entry above it, and only there.
+    const auto barRevision = bar->Revision();
+    const auto editRevision = bar->Child("EditMenu")->Revision();
+    file->Item(0)->Text("Save Text…");
+    EXPECT_GT(bar->Revision(), barRevision);
+    EXPECT_EQ(bar->Child("EditMenu")->Revision(), editRevision);
+
+    // An entry held elsewhere outlives its bar and stays usable.
+    auto kept = bar->Lookup("EditPaste");
+    bar.reset();
+    file.reset();
+    kept->Text("&Paste");
+    EXPECT_EQ(kept->Text(), "&Paste");
+}
+
+QAction* ActionOf(QWidget* menuOwner, const QString& text) {
+    for (QAction* action : menuOwner->actions()) {
+        if (action->text() == text)
+            return action;
+        if (QMenu* menu = action->menu())
+            if (QAction* found = ActionOf(menu, text))
+                return found;
+    }
+    return nullptr;
+}
+
+class MenuWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = fw::InstallSystemServices(fake);
+        app = std::make_shared<fw::Application>();
+        app->MenuBar(bar);
+        fw::RuntimeRegisterAppObject(app);
+        window = OpenWindow();
+        field = window->New<fw::TextField>();
+        window->AddControl(field, "TextField1");
+        other = window->New<fw::TextField>();
+        window->AddControl(other, "TextField2");
+        other->Top(30);
+        area = window->New<fw::TextArea>();
+        window->AddControl(area, "TextArea1");
+        area->Top(60);
+        Activate(*window);
+    }
+    void TearDown() override {
+        for (const auto& open : fw::OpenWindows())
+            open->Close();
+        fw::RuntimeResetForTests();
+        fw::InstallSystemServices(previous);
+    }
+
+    std::shared_ptr<fw::Window> OpenWindow() {
+        auto opened = std::make_shared<fw::Window>();
+        opened->MenuBar(bar);
+        opened->Constructor();
+        opened->Show();
+        return opened;
+    }
+    static void Activate(fw::Window& target) {
+        QMainWindow* native = target.NativeWindow();
+        native->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
+        native->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(native));
+    }
+    QAction* Action(const char* text) const {
+        QAction* action = ActionOf(window->NativeWindow()->menuBar(), QString::fromUtf8(text));
+        EXPECT_NE(action, nullptr) << text;
+        return action;
+    }
+    static QLineEdit* Native(const fw::TextField& control) {
+        return qobject_cast<QLineEdit*>(control.NativeWidget());
+    }
+    static void Key(int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    std::shared_ptr<FakeServices> fake = std::make_shared<FakeServices>();
+    std::shared_ptr<fw::SystemServices> previous;
+    std::shared_ptr<fw::MenuBar> bar = QuarvelBar();
+    std::shared_ptr<fw::Application> app;
+    std::shared_ptr<fw::Window> window;
+    std::shared_ptr<fw::TextField> field, other;
+    std::shared_ptr<fw::TextArea> area;
+};
+
+TEST_F(MenuWindowTest, EachWindowShowsTheSharedModelInAMenuBarOfItsOwn) {
+    QMenuBar* shown = window->NativeWindow()->menuBar();
+    ASSERT_EQ(shown->actions().size(), 3);
+    EXPECT_EQ(shown->actions()[0]->text(), "&File");
+    EXPECT_EQ(shown->actions()[2]->text(), "Window");
+
+    const QList<QAction*> edit = shown->actions()[1]->menu()->actions();
+    ASSERT_EQ(edit.size(), 9);
+    EXPECT_TRUE(edit[1]->isSeparator());
+    EXPECT_TRUE(edit[7]->isSeparator());
+    EXPECT_EQ(edit[2]->text(), "Cu&t");
+    EXPECT_EQ(edit[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    EXPECT_TRUE(edit[6]->shortcut().isEmpty()) << "an empty shortcut is none";
+    EXPECT_EQ(Action("Save Text")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Action("&Quit")->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(Action("About Quarvel")->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(Action("Quarvel")->menuRole(), QAction::NoRole);
+
+    auto second = OpenWindow();
+    Activate(*second);
+    QMenuBar* secondShown = second->NativeWindow()->menuBar();
+    EXPECT_NE(secondShown, shown);
+    EXPECT_NE(ActionOf(secondShown, "Paste Matrix"), Action("Paste Matrix"));
+
+    // A change of the model reaches every window once the event loop has run.
+    bar->Lookup("EditPasteMatrix")->Text("Paste &Matrix");
+    bar->Lookup("WindowQuarvel")->Visible(false);
+    QCoreApplication::processEvents();
+    for (QMenuBar* menus : {shown, secondShown}) {
+        ASSERT_NE(ActionOf(menus, "Paste &Matrix"), nullptr);
+        EXPECT_EQ(ActionOf(menus, "Paste &Matrix")->shortcut(),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        ASSERT_NE(ActionOf(menus, "Quarvel"), nullptr);
+        EXPECT_FALSE(ActionOf(menus, "Quarvel")->isVisible());
+    }
+}
+
+TEST_F(MenuWindowTest, ShortcutRunsTheFrontWindowsHandlerWhateverTheCaseOfItsName) {
+    int windowSaves = 0, appSaves = 0, windowMatrix = 0, appMatrix = 0;
+    window->AddMenuHandler("FilesaveText", [&] { return ++windowSaves > 0; });
+    app->AddMenuHandler("FileSaveText", [&] { return ++appSaves > 0; });
+    window->AddMenuHandler("EditPasteMatrix", [&] { return ++windowMatrix > 0; });
+    app->AddMenuHandler("EditPasteMatrix", [&] { return ++appMatrix > 0; });
+
+    field->SetFocus();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(windowSaves, 1);
+    EXPECT_EQ(windowMatrix, 1);
+    EXPECT_EQ(appSaves, 0);
+    EXPECT_EQ(appMatrix, 0);
+    EXPECT_EQ(Native(*field)->text(), "") << "the shortcut typed nothing into the field";
+}
+
+TEST_F(MenuWindowTest, TheApplicationServesWhatNoWindowServes) {
+    int about = 0, windowCalls = 0;
+    app->AddMenuHandler("WindowAboutQuarvel", [&] { return ++about > 0; });
+    window->AddMenuHandler("FilesaveText", [&] { return ++windowCalls > 0; });
+    Action("About Quarvel")->trigger();
+    EXPECT_EQ(about, 1);
+    EXPECT_EQ(windowCalls, 0);
+}
+
+TEST_F(MenuWindowTest, AnItemWithoutHandlerRunsNothing) {
+    int calls = 0;
+    for (const char* name : {"FilesaveText", "EditPasteMatrix", "WindowAboutQuarvel", "WindowMenu"}) {
+        window->AddMenuHandler(name, [&] { return ++calls > 0; });
+        app->AddMenuHandler(name, [&] { return ++calls > 0; });
+    }
+    Native(*field)->setText("1.5");
+    field->SetFocus();
+    Action("Quarvel")->trigger();
+    EXPECT_FALSE(fw::DispatchMenuCommand(*bar->Lookup("WindowQuarvel")));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Native(*field)->text(), "1.5");
+    EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(MenuWindowTest, AnExceptionFromAHandlerIsReportedAndTheWindowGoesOn) {
+    window->AddMenuHandler("FilesaveText", []() -> bool { throw fw::IOException("cannot write \"x.txt\""); });
+    field->SetFocus();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_NE(fake->messages[0].find("IOException"), std::string::npos) << fake->messages[0];
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(fw::DispatchMenuCommand(*bar->Lookup("EditSelectAll"))) << "still served after the report";
+}
+
+TEST_F(MenuWindowTest, StandardEditItemsActOnTheFocusedTextControl) {
+    QLineEdit* source = Native(*field);
+    QLineEdit* target = Native(*other);
+    source->setText("1.5");
+    field->SetFocus();
+    Action("Select &All")->trigger();
+    EXPECT_EQ(source->selectedText(), "1.5");
+    Action("&Copy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.5");
+    Action("&Delete")->trigger();
+    EXPECT_EQ(source->text(), "");
+    Action("&Undo")->trigger();
+    EXPECT_EQ(source->text(), "1.5");
+
+    target->setText("2");
+    other->SetFocus();
+    target->selectAll();
+    Action("&Paste")->trigger();
+    EXPECT_EQ(target->text(), "1.5");
+
+    auto* notes = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText("notes");
+    area->SetFocus();
+    Action("Select &All")->trigger();
+    Action("Cu&t")->trigger();
+    EXPECT_EQ(notes->toPlainText(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "notes");
+    EXPECT_EQ(source->text(), "1.5") << "only the focused control is touched";
+}
+
+TEST_F(MenuWindowTest, EditShortcutsInAFieldActOnceAndPasteMatrixKeepsItsOwn) {
+    int matrix = 0;
+    window->AddMenuHandler("EditPasteMatrix", [&] { return ++matrix > 0; });
+    QGuiApplication::clipboard()->setText("12");
+    field->SetFocus();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Native(*field)->text(), "12");
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Native(*field)->text(), "");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Native(*field)->text(), "12");
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(matrix, 1);
+    EXPECT_EQ(Native(*field)->text(), "12");
+}
+
+TEST_F(MenuWindowTest, CopyOnTheResultsTableCopiesTheSelectedRows) {
+    auto list = window->New<fw::Listbox>();
+    window->AddControl(list, "Listbox1");
+    list->Top(100);
+    list->Height(100);
+    list->ColumnCount(3);
+    for (const std::string first : {"1", "2", "3"})
+        list->AddRow(fw::Array<std::string>{first, "λ" + first, "0.5"});
+    auto* view = qobject_cast<QAbstractItemView*>(list->NativeWidget());
+    if (!view)
+        view = list->NativeWidget()->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    view->selectionModel()->select(view->model()->index(1, 0),
+                                   QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    fake->clipboard = "before";
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(fake->clipboard, list->SelectedRowsText());
+    EXPECT_NE(fake->clipboard.find("1\tλ1\t0.5"), std::string::npos) << fake->clipboard;
+    EXPECT_EQ(fake->clipboard.find("λ2"), std::string::npos) << fake->clipboard;
+}
+
+TEST_F(MenuWindowTest, TheQuitItemEndsTheEventLoop) {
+    QTimer::singleShot(0, [this] { Action("&Quit")->trigger(); });
+    QTimer::singleShot(5000, [] { QApplication::exit(7); }); // a hang fails instead of blocking
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+} // namespace

@@ -1,0 +1,509 @@
+#include "GuiFixture.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/gui/Menu.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The main window's design: every control's geometry, edge locks, tab index and parent, in creation order.
+const std::vector<ControlDesign> kMainDesign = {
+    {"TextArea", "TextArea1", 20, 374, 482, 130, true, true, true, true, 4, ""},
+    {"Label", "Label1", 20, 14, 482, 56, true, true, true, false, 0, ""},
+    {"PushButton", "PushButton1", 410, 239, 92, 20, false, true, true, false, 1, ""},
+    {"GroupBox", "GroupBox1", 52, 82, 418, 145, true, true, false, false, 2, ""},
+    {"TextField", "TextField9", 341, 186, 109, 22, true, true, false, false, 8, "GroupBox1"},
+    {"TextField", "TextField6", 341, 152, 109, 22, true, true, false, false, 5, "GroupBox1"},
+    {"TextField", "TextField3", 341, 118, 109, 22, true, true, false, false, 2, "GroupBox1"},
+    {"TextField", "TextField8", 207, 186, 109, 22, true, true, false, false, 7, "GroupBox1"},
+    {"TextField", "TextField5", 207, 152, 109, 22, true, true, false, false, 4, "GroupBox1"},
+    {"TextField", "TextField2", 207, 118, 109, 22, true, true, false, false, 1, "GroupBox1"},
+    {"TextField", "TextField7", 72, 186, 109, 22, true, true, false, false, 6, "GroupBox1"},
+    {"TextField", "TextField4", 72, 152, 109, 22, true, true, false, false, 3, "GroupBox1"},
+    {"TextField", "TextField1", 72, 118, 109, 22, true, true, false, false, 0, "GroupBox1"},
+    {"Listbox", "Listbox1", 20, 271, 482, 91, true, true, true, false, 3, ""},
+    {"Label", "Label2", 20, 239, 100, 20, true, true, false, false, 5, ""},
+    {"Separator", "Separator1", 229, 366, 64, 4, true, true, true, false, 6, ""},
+};
+
+std::string MainWindowRecord() {
+    return fw::PropertyRecord()
+        .Integer("Width", 522)
+        .Integer("Height", 524)
+        .Integer("MinWidth", 500)
+        .Integer("MinHeight", 500)
+        .Integer("MaxWidth", 32000)
+        .Integer("MaxHeight", 32000)
+        .Text("Title", "Quarvel")
+        .Boolean("CloseButton", false)
+        .Boolean("Resizeable", true)
+        .Boolean("Visible", true)
+        .Bytes();
+}
+
+// Applies its record in Layout and makes its controls in CreateControls, or (recordLast) makes the
+// controls first and takes its size after them.
+class DesignWindow : public fw::Window {
+public:
+    explicit DesignWindow(bool recordLast = false) : recordLast_(recordLast) {}
+    void Layout() override {
+        // The menu bar above the content area takes nothing from it.
+        auto bar = std::make_shared<fw::MenuBar>();
+        auto file = std::make_shared<fw::MenuItem>();
+        file->Text("&File");
+        auto quit = std::make_shared<fw::QuitMenuItem>();
+        quit->Text("&Quit");
+        file->Append(quit);
+        bar->Append(file);
+        MenuBar(bar);
+        if (!recordLast_)
+            fw::SetProperties(*this, MainWindowRecord());
+    }
+    void CreateControls() override {
+        for (const ControlDesign& design : kMainDesign)
+            MakeControl(*this, design);
+        if (recordLast_)
+            fw::SetProperties(*this, MainWindowRecord());
+    }
+
+private:
+    bool recordLast_;
+};
+
+struct Moved {
+    std::int64_t left = 0, top = 0, width = 0, height = 0;
+};
+
+class EdgeLockTest : public GuiTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void ExpectLayout(fw::Window& window, Moved (*change)(const std::string& name)) {
+        for (const ControlDesign& d : kMainDesign) {
+            const Moved m = change(d.name);
+            auto control = window.ControlByName(d.name);
+            ASSERT_NE(control, nullptr) << d.name;
+            const QRect expected(int(d.left + m.left), int(d.top + m.top), int(d.width + m.width),
+                                 int(d.height + m.height));
+            EXPECT_EQ(QRect(int(control->Left()), int(control->Top()), int(control->Width()),
+                            int(control->Height())),
+                      expected)
+                << d.name;
+            EXPECT_EQ(ShownRect(window, *control), expected) << d.name << " as shown";
+        }
+    }
+    static Moved Recorded(const std::string&) { return {}; }
+    // At the least size, 500 x 500: 22 narrower and 24 lower than designed.
+    static Moved Smallest(const std::string& name) {
+        if (name == "Label1" || name == "Listbox1" || name == "Separator1")
+            return {0, 0, -22, 0};
+        if (name == "TextArea1")
+            return {0, 0, -22, -24};
+        if (name == "PushButton1")
+            return {-22, 0, 0, 0};
+        return {};
+    }
+    static bool ContentIs(const fw::Window& window, QSize size) {
+        return QTest::qWaitFor([&] { return window.ContentArea()->size() == size; });
+    }
+};
+
+TEST_P(EdgeLockTest, ControlsKeepTheirRecordedPlacesAndFollowTheirLocksOnResize) {
+    auto window = std::make_shared<DesignWindow>(GetParam());
+    window->Constructor();
+    Activate(*window);
+    ASSERT_TRUE(ContentIs(*window, {522, 524}));
+    EXPECT_EQ(window->Width(), 522);
+    EXPECT_EQ(window->Height(), 524);
+    ExpectLayout(*window, Recorded);
+
+    // The user drags the window smaller than it may be: it stops at its least size.
+    QMainWindow* native = window->NativeWindow();
+    const QSize chrome = native->size() - window->ContentArea()->size();
+    ASSERT_GT(chrome.height(), 0) << "the menu bar shows above the content area";
+    native->resize(QSize(300, 300) + chrome);
+    ASSERT_TRUE(ContentIs(*window, {500, 500}));
+    EXPECT_EQ(window->Width(), 500);
+    EXPECT_EQ(window->Height(), 500);
+    ExpectLayout(*window, Smallest);
+
+    native->resize(QSize(522, 524) + chrome);
+    ASSERT_TRUE(ContentIs(*window, {522, 524}));
+    ExpectLayout(*window, Recorded);
+
+    // The same by code, before and after the native window has followed.
+    window->Width(500);
+    window->Height(500);
+    ExpectLayout(*window, Smallest);
+    ASSERT_TRUE(ContentIs(*window, {500, 500}));
+    ExpectLayout(*window, Smallest);
+    window->Width(522);
+    window->Height(524);
+    ASSERT_TRUE(ContentIs(*window, {522, 524}));
+    ExpectLayout(*window, Recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrder, EdgeLockTest, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "SizeAfterControls" : "SizeBeforeControls";
+});
+
+TEST_F(GuiTest, GeometrySetByCodeMovesOnlyByTheChangeOfSize) {
+    auto window = std::make_shared<DesignWindow>();
+    window->Constructor();
+    Activate(*window);
+    auto list = window->ControlByName("Listbox1");
+    auto area = window->ControlByName("TextArea1");
+    auto grip = window->ControlByName("Separator1");
+    // A splitter drag of 30 down.
+    list->Height(121);
+    area->Top(404);
+    area->Height(100);
+    grip->Top(396);
+    window->Width(512);
+    window->Height(510);
+    EXPECT_EQ(list->Height(), 121);
+    EXPECT_EQ(list->Width(), 472);
+    EXPECT_EQ(grip->Top(), 396);
+    EXPECT_EQ(area->Top(), 404);
+    EXPECT_EQ(area->Height(), 86);
+    EXPECT_EQ(ShownRect(*window, *area), QRect(20, 404, 472, 86));
+}
+
+class EventLogWindow : public fw::Window {
+public:
+    explicit EventLogWindow(std::vector<std::string>& log, bool failInCreateControls = false)
+        : log_(log), fail_(failInCreateControls) {}
+    void Layout() override { log_.push_back("Layout"); }
+    void CreateControls() override {
+        log_.push_back("CreateControls");
+        if (fail_)
+            throw fw::OutOfBoundsException("no such design");
+        auto list = New<fw::Listbox>();
+        list->Constructor();
+        AddControl(list, "Listbox1");
+        list->Open.AddHandler([this](fw::Listbox& raisedBy) {
+            log_.push_back("Open " + raisedBy.Name() +
+                           (NativeWindow()->isVisible() ? " shown" : " not shown"));
+        });
+    }
+    void AddMenuHandlers(fw::Window& window) override {
+        log_.push_back(&window == this ? "AddMenuHandlers" : "AddMenuHandlers of another window");
+    }
+
+private:
+    std::vector<std::string>& log_;
+    bool fail_;
+};
+
+TEST_F(GuiTest, ConstructorRaisesTheCreationEventsOnceEachThenOpenEventsThenShows) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<EventLogWindow>(log);
+    window->Constructor();
+    EXPECT_EQ(log, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers",
+                                             "Open Listbox1 not shown"}));
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(window->NativeWindow()->isVisible());
+
+    EXPECT_THROW(window->Constructor(), fw::RuntimeException);
+    window->Show();
+    EXPECT_EQ(log.size(), 4u) << "a window is built once";
+}
+
+class FocusAtOpenWindow : public fw::Window {
+public:
+    void CreateControls() override {
+        for (const char* name : {"TextField1", "TextField2"}) {
+            auto field = New<fw::TextField>();
+            AddControl(field, name);
+        }
+        ControlByName("TextField2")->Top(40);
+        ControlByName("TextField2")->SetFocus();
+    }
+};
+
+TEST_F(GuiTest, FocusGivenWhileTheWindowIsBuiltIsThereOnceItIsActive) {
+    auto window = std::make_shared<FocusAtOpenWindow>();
+    window->Constructor();
+    Activate(*window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->ControlByName("TextField2")->HasFocus(); }));
+}
+
+TEST_F(GuiTest, AWindowWhoseCreationFailsIsNotOpened) {
+    std::vector<std::string> log;
+    auto window = std::make_shared<EventLogWindow>(log, true);
+    EXPECT_THROW(window->Constructor(), fw::OutOfBoundsException);
+    EXPECT_EQ(log, (std::vector<std::string>{"Layout", "CreateControls"}));
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(window->NativeWindow()->isVisible());
+    EXPECT_TRUE(fw::OpenWindows().empty());
+}
+
+// A plain window, open and active, with controls added to it.
+class OpenWindowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        window = std::make_shared<fw::Window>();
+        window->Constructor();
+        Activate(*window);
+    }
+    template <class T>
+    std::shared_ptr<T> Add(const std::string& name, std::int64_t top, std::int64_t tabIndex = 0) {
+        auto control = window->New<T>();
+        control->Constructor();
+        window->AddControl(control, name);
+        control->Left(10);
+        control->Top(top);
+        control->TabIndex(tabIndex);
+        return control;
+    }
+    static void FocusOn(fw::RectControl& control) {
+        control.SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control.HasFocus(); }));
+    }
+
+    std::shared_ptr<fw::Window> window;
+};
+
+TEST_F(OpenWindowTest, ReturnOrEnterInATextFieldPressesTheDefaultButton) {
+    auto field = Add<fw::TextField>("TextField1", 10);
+    auto button = Add<fw::PushButton>("PushButton1", 40);
+    int pressed = 0;
+    button->Action.AddHandler([&](fw::PushButton& by) { pressed += &by == button.get() ? 1 : 100; });
+    FocusOn(*field);
+
+    QTest::keyClicks(field->NativeWidget(), "12");
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed, 0) << "not a default button yet";
+
+    button->Default(true);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(field->Text(), "12");
+    EXPECT_TRUE(field->HasFocus());
+}
+
+TEST_F(OpenWindowTest, FocusGivenInsideLostFocusWinsOverTheChangeThatRaisedIt) {
+    auto first = Add<fw::TextField>("TextField1", 10, 0);
+    auto second = Add<fw::TextField>("TextField2", 40, 1);
+    auto third = Add<fw::TextField>("TextField3", 70, 2);
+    third->Text("7");
+    int firstLost = 0, secondLost = 0;
+    QWidget* focusWhenFirstLost = nullptr;
+    first->LostFocus.AddHandler([&](fw::TextField& field) {
+        ++firstLost;
+        EXPECT_EQ(&field, first.get());
+        focusWhenFirstLost = QApplication::focusWidget();
+        third->SetFocus();
+        third->SelectAll();
+    });
+    second->LostFocus.AddHandler([&](fw::TextField&) { ++secondLost; });
+
+    // By Tab: the focus was on its way to the second field when the event came.
+    FocusOn(*first);
+    QTest::keyClick(first->NativeWidget(), Qt::Key_Tab);
+    EXPECT_EQ(firstLost, 1);
+    EXPECT_EQ(focusWhenFirstLost, second->NativeWidget()) << "raised once the field had given up the focus";
+    EXPECT_TRUE(third->HasFocus());
+    EXPECT_EQ(third->SelectedText(), "7");
+    EXPECT_EQ(secondLost, 0) << "the field passed over never had the focus";
+
+    // By a click elsewhere: on another field, into a text area, a list, a button.
+    auto area = Add<fw::TextArea>("TextArea1", 100, 3);
+    auto list = Add<fw::Listbox>("Listbox1", 210, 4);
+    auto button = Add<fw::PushButton>("PushButton1", 320, 5);
+    const std::vector<QWidget*> clicked = {
+        second->NativeWidget(), qobject_cast<QAbstractScrollArea*>(area->NativeWidget())->viewport(),
+        qobject_cast<QAbstractScrollArea*>(list->NativeWidget())->viewport(), button->NativeWidget()};
+    for (QWidget* target : clicked) {
+        const int before = firstLost;
+        FocusOn(*first);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(20);
+        EXPECT_EQ(firstLost, before + 1) << target->metaObject()->className();
+        EXPECT_TRUE(third->HasFocus()) << target->metaObject()->className();
+        EXPECT_EQ(third->SelectedText(), "7");
+    }
+    EXPECT_EQ(secondLost, 0);
+
+    // A handler that moves nothing leaves the focus where the user put it.
+    FocusOn(*second);
+    QTest::keyClick(second->NativeWidget(), Qt::Key_Tab);
+    EXPECT_EQ(secondLost, 1);
+    EXPECT_TRUE(third->HasFocus());
+}
+
+class MouseWindow : public fw::Window {
+public:
+    bool takePress = true;
+    bool failPress = false;
+    std::vector<std::string> log;
+
+    bool MouseDown(std::int64_t x, std::int64_t y) override {
+        Note("down", x, y);
+        if (failPress)
+            throw std::out_of_range("row 9 of 3");
+        return takePress;
+    }
+    void MouseDrag(std::int64_t x, std::int64_t y) override { Note("drag", x, y); }
+    void MouseMove(std::int64_t x, std::int64_t y) override { Note("move", x, y); }
+    void MouseUp(std::int64_t x, std::int64_t y) override { Note("up", x, y); }
+
+private:
+    void Note(const char* what, std::int64_t x, std::int64_t y) {
+        log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+};
+
+class MouseTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        window = std::make_shared<MouseWindow>();
+        window->Constructor();
+        // The grip and a label lie over the content area; the mouse goes through the grip.
+        auto grip = window->New<fw::Separator>();
+        window->AddControl(grip, "Separator1");
+        grip->Left(20);
+        grip->Top(100);
+        grip->Width(64);
+        Activate(*window);
+        content = window->ContentArea();
+    }
+    std::shared_ptr<MouseWindow> window;
+    QWidget* content = nullptr;
+};
+
+TEST_F(MouseTest, APressTakenByMouseDownIsFollowedByDragAndUp) {
+    QTest::mouseMove(content, {30, 40});
+    QTest::mousePress(content, Qt::LeftButton, {}, {30, 101});
+    QTest::mouseMove(content, {31, 130});
+    QTest::mouseRelease(content, Qt::LeftButton, {}, {31, 130});
+    QTest::mouseMove(content, {40, 60});
+    EXPECT_EQ(window->log, (std::vector<std::string>{"move 30,40", "down 30,101", "drag 31,130", "up 31,130",
+                                                     "move 40,60"}));
+}
+
+TEST_F(MouseTest, APressRefusedByMouseDownHasNoDragAndNoUp) {
+    window->takePress = false;
+    QTest::mousePress(content, Qt::LeftButton, {}, {30, 101});
+    QTest::mouseMove(content, {31, 130});
+    QTest::mouseRelease(content, Qt::LeftButton, {}, {31, 130});
+    EXPECT_EQ(window->log, (std::vector<std::string>{"down 30,101"}));
+}
+
+TEST_F(MouseTest, AnExceptionFromMouseDownIsReportedAndRefusesThePress) {
+    window->failPress = true;
+    QTest::mousePress(content, Qt::LeftButton, {}, {30, 101});
+    QTest::mouseMove(content, {31, 130});
+    QTest::mouseRelease(content, Qt::LeftButton, {}, {31, 130});
+    EXPECT_EQ(window->log, (std::vector<std::string>{"down 30,101"}));
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_NE(services->messages[0].find("std::out_of_range"), std::string::npos) << services->messages[0];
+    EXPECT_NE(services->messages[0].find("row 9 of 3"), std::string::npos) << services->messages[0];
+
+    window->failPress = false;
+    QTest::mousePress(content, Qt::LeftButton, {}, {30, 101});
+    QTest::mouseRelease(content, Qt::LeftButton, {}, {30, 101});
+    EXPECT_EQ(window->log.back(), "up 30,101") << "the window goes on working";
+}
+
+TEST_F(MouseTest, TheCursorIsSetOnTheContentArea) {
+    window->MouseCursor(fw::System::Cursors::SplitterNorthSouth());
+    EXPECT_EQ(content->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(window->MouseCursor(), fw::MouseCursor::SplitterNorthSouth);
+    window->MouseCursor(fw::System::Cursors::StandardPointer());
+    EXPECT_EQ(content->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(OpenWindowTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowKeepsWorking) {
+    auto field = Add<fw::TextField>("TextField1", 10);
+    auto button = Add<fw::PushButton>("PushButton1", 40);
+    int after = 0;
+    button->Action.AddHandler([](fw::PushButton&) { throw fw::NilObjectException("nil TextField1"); });
+    button->Action.AddHandler([&](fw::PushButton&) { ++after; });
+
+    QTest::mouseClick(button->NativeWidget(), Qt::LeftButton);
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_NE(services->messages[0].find("NilObjectException"), std::string::npos) << services->messages[0];
+    EXPECT_NE(services->messages[0].find("nil TextField1"), std::string::npos) << services->messages[0];
+    EXPECT_EQ(after, 1) << "the next handler of the event still runs";
+
+    EXPECT_TRUE(window->IsOpen());
+    FocusOn(*field);
+    QTest::keyClicks(field->NativeWidget(), "3.5");
+    EXPECT_EQ(field->Text(), "3.5");
+    QTest::mouseClick(button->NativeWidget(), Qt::LeftButton);
+    EXPECT_EQ(services->messages.size(), 2u);
+}
+
+class RecordWindow : public fw::Window {
+public:
+    explicit RecordWindow(std::string record) : record_(std::move(record)) {}
+    void Layout() override { fw::SetProperties(*this, record_); }
+
+private:
+    std::string record_;
+};
+
+TEST_F(GuiTest, WithoutCloseBoxTheWindowIgnoresRequestsToClose) {
+    auto window = std::make_shared<RecordWindow>(MainWindowRecord());
+    window->Constructor();
+    Activate(*window);
+    QMainWindow* native = window->NativeWindow();
+    EXPECT_FALSE(native->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(native->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(native->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    native->close();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(native->isVisible());
+
+    window->Close();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(native->isVisible());
+}
+
+TEST_F(GuiTest, AFixedSizeWindowWithCloseBoxClosesByIt) {
+    const std::string record = fw::PropertyRecord()
+                                   .Integer("Width", 318)
+                                   .Integer("Height", 318)
+                                   .Integer("MinWidth", 64)
+                                   .Integer("MinHeight", 64)
+                                   .Text("Title", "About")
+                                   .Boolean("CloseButton", true)
+                                   .Boolean("Resizeable", false)
+                                   .Boolean("MaximizeButton", false)
+                                   .Boolean("MinimizeButton", false)
+                                   .Bytes();
+    std::weak_ptr<fw::Window> watched;
+    {
+        auto window = std::make_shared<RecordWindow>(record);
+        window->Constructor();
+        Activate(*window);
+        watched = window;
+    }
+    auto window = watched.lock();
+    ASSERT_TRUE(window) << "the runtime keeps an open window";
+    QMainWindow* native = window->NativeWindow();
+    EXPECT_EQ(window->ContentArea()->size(), QSize(318, 318));
+    EXPECT_EQ(native->minimumSize(), native->maximumSize()) << "fixed size";
+    EXPECT_TRUE(native->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(native->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(native->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(native->windowTitle(), "About");
+
+    window.reset();
+    native->close(); // the user's close box
+    EXPECT_TRUE(fw::OpenWindows().empty());
+    EXPECT_TRUE(watched.expired()) << "nothing keeps a closed window";
+}
+
+} // namespace
