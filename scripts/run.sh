@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$(nproc)"
-echo "Quarvel has no window yet: the framework and the solver are built."
+exec build/release/ui/quarvel "$@"

@@ -1,0 +1,20 @@
+#include "analysis/ClipboardMatrix.h"
+#include "analysis/Window1EntryFields.h"
+#include "framework/core/Text.h"
+#include "framework/gui/System.h"
+#include "ui/Window1.h"
+
+// Paste Matrix: fills the entry fields from a matrix on the clipboard, values unchanged. It neither
+// mirrors nor calculates: the user checks the fields and presses Calculate.
+bool Window1::EditPasteMatrix_Action() {
+    const std::string text = std::make_shared<fw::Clipboard>()->Text();
+    const std::optional<std::vector<analysis::FieldWrite>> writes =
+        analysis::ReadClipboardMatrix(text, fw::EndOfLine());
+    if (!writes) {
+        fw::MsgBox(analysis::kNotAMatrix);
+        return false;
+    }
+    for (const analysis::FieldWrite& write : *writes)
+        fw::NotNil(analysis::EntryField(*this, write.field), "entry field")->Text(write.text);
+    return true;
+}

@@ -1,0 +1,149 @@
+// Save Text and Paste Matrix through their shortcuts, and the menu-item accessors.
+
+#include "Window1Fixture.h"
+#include "analysis/ClipboardMatrix.h"
+#include "ui/FileTypes1.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
+const std::string kHeader = "#\tEigenValue\talpha\tbeta\tgamma\ttrd\tplg";
+const std::string kRule(48, '-');
+
+std::int64_t Tabs(const std::string& line) {
+    return std::count(line.begin(), line.end(), '\t');
+}
+
+class Window1MenuTest : public Window1Fixture {
+protected:
+    void SetUp() override {
+        Window1Fixture::SetUp();
+        if (!FileTypes1::Text())
+            FileTypes1::Initialize();
+    }
+    void Calculate(bool altDown) {
+        services->altDown = altDown;
+        Click(FieldWidget(1));
+        TypeUpperTriangle(kDiagonal);
+        Press(Qt::Key_Return);
+    }
+    // Ctrl+S (Cmd+S on macOS), answered in the save dialog with a file in a fresh folder.
+    std::string SaveByShortcut() {
+        const QString path = dir_.filePath("report.txt");
+        services->saveAnswers.push_back(path.toStdString());
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return "(no file)";
+        return file.readAll().toStdString();
+    }
+    std::string TableLine(std::int64_t row) const {
+        const auto list = window->Listbox1();
+        std::string line;
+        for (std::int64_t column = 0; column < list->ColumnCount(); ++column) {
+            if (column > 0)
+                line += '\t';
+            line += list->Cell(row, column);
+        }
+        return line;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(Window1MenuTest, SaveTextWritesTheTableARuleAndTheWholeReportArea) {
+    Calculate(false);
+    const std::string saved = SaveByShortcut();
+    ASSERT_EQ(services->saveDialogs.size(), 1u);
+    EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
+    EXPECT_EQ(saved, Lines({kHeader, TableLine(0), TableLine(1), TableLine(2), "\t\t\t\t", kRule}) +
+                         fw::EndOfLine() + ReportArea());
+    EXPECT_EQ(Tabs(TableLine(0)), 4);
+    EXPECT_EQ(window->Listbox1()->ListCount(), 4) << "saving changes nothing";
+}
+
+TEST_F(Window1MenuTest, SaveTextOfAnUntouchedWindowHoldsHeaderAndRule) {
+    EXPECT_EQ(SaveByShortcut(), Lines({kHeader, kRule}) + fw::EndOfLine());
+}
+
+TEST_F(Window1MenuTest, SaveTextWritesAllSevenColumnsAfterARunWithAlt) {
+    Calculate(false);
+    Calculate(true);
+    const std::string saved = SaveByShortcut();
+    std::string expected = kHeader + fw::EndOfLine();
+    for (std::int64_t row = 0; row < 8; ++row) {
+        EXPECT_EQ(Tabs(TableLine(row)), 6) << row;
+        expected += TableLine(row) + fw::EndOfLine();
+    }
+    EXPECT_EQ(saved, expected + kRule + fw::EndOfLine() + fw::EndOfLine() + ReportArea());
+}
+
+TEST_F(Window1MenuTest, CancellingTheSaveDialogWritesNothing) {
+    EXPECT_FALSE(window->FilesaveText_Action());
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(services->saveDialogs.size(), 2u) << "the shortcut reaches the handler too";
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(Window1MenuTest, PasteMatrixFillsTheFieldsAsTheyStand) {
+    services->clipboard = "1\t2,5\t3\r\n4\t 5\t6\r\n7\t8\t9";
+    Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(FieldTexts(), "1|2,5|3|4| 5|6|7|8|9");
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(window->Listbox1()->ListCount(), 0) << "pasting does not calculate";
+}
+
+TEST_F(Window1MenuTest, PasteMatrixNeitherMirrorsNorMovesTheFocus) {
+    QTest::keyClicks(FieldWidget(9), "k");
+    services->clipboard = "1,2\n3,4\n";
+    EXPECT_TRUE(window->EditPasteMatrix_Action());
+    EXPECT_EQ(FieldTexts(), "1|2||3|4||||k");
+    EXPECT_EQ(Focused(), FieldWidget(1));
+}
+
+TEST_F(Window1MenuTest, PasteMatrixRejectsATextWithoutSeparators) {
+    QTest::keyClicks(FieldWidget(1), "k");
+    services->clipboard = "1 2 3";
+    EXPECT_FALSE(window->EditPasteMatrix_Action());
+    Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(services->messages, std::vector<std::string>(2, analysis::kNotAMatrix));
+    EXPECT_EQ(FieldTexts(), "k||||||||");
+}
+
+TEST_F(Window1MenuTest, MenuItemAccessorsGiveTheBarsEntries) {
+    using Accessor = std::function<std::shared_ptr<fw::MenuItem>(const Window1&)>;
+    const std::pair<const char*, Accessor> accessors[] = {
+        {"WindowMenu", &Window1::WindowMenu},
+        {"WindowAboutQuarvel", &Window1::WindowAboutQuarvel},
+        {"WindowQuarvel", &Window1::WindowQuarvel},
+        {"EditMenu", &Window1::EditMenu},
+        {"EditSelectAll", &Window1::EditSelectAll},
+        {"EditSeparator2", &Window1::EditSeparator2},
+        {"EditClear", &Window1::EditClear},
+        {"EditPasteMatrix", &Window1::EditPasteMatrix},
+        {"EditPaste", &Window1::EditPaste},
+        {"EditCopy", &Window1::EditCopy},
+        {"EditCut", &Window1::EditCut},
+        {"EditSeparator1", &Window1::EditSeparator1},
+        {"EditUndo", &Window1::EditUndo},
+        {"FileMenu", &Window1::FileMenu},
+        {"FileQuit", &Window1::FileQuit},
+        {"FileSaveText", &Window1::FileSaveText},
+    };
+    for (const auto& [name, accessor] : accessors) {
+        const auto item = accessor(*window);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->Name(), name);
+        EXPECT_EQ(accessor(*window), item) << name;
+    }
+    EXPECT_EQ(window->FileSaveText()->Text(), "Save Text");
+    EXPECT_EQ(window->FileQuit()->Text(), "&Quit");
+    EXPECT_EQ(window->WindowAboutQuarvel()->Text(), "About Quarvel");
+    EXPECT_EQ(window->EditPasteMatrix()->KeyboardShortcut(), "Cmd+Shift+V");
+}
+
+} // namespace

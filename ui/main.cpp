@@ -1,0 +1,5 @@
+#include "ui/Startup.h"
+
+int main(int argc, char** argv) {
+    return QuarvelMain(argc, argv);
+}
