@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -78,6 +80,37 @@ Qt::Alignment HorizontalAlignment(std::int64_t alignment) {
 
 void ApplyHelpTag(RectControl& control);
 
+// A multi-line label whose text does not fit its box at the designed size is drawn smaller, down to a
+// legible least, rather than cut off: the designs were drawn with another platform's fonts.
+class FittingLabel : public QLabel {
+public:
+    void SetDesignFont(const QFont& font) {
+        design_ = font;
+        Fit();
+    }
+    void Fit() {
+        QFont font = design_;
+        setFont(font);
+        if (!wordWrap() || text().isEmpty())
+            return;
+        constexpr int leastPixels = 8;
+        for (int pixels = QFontInfo(font).pixelSize();
+             pixels > leastPixels && heightForWidth(width()) > height();) {
+            font.setPixelSize(--pixels);
+            setFont(font);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Fit();
+    }
+
+private:
+    QFont design_;
+};
+
 } // namespace
 
 // The control's own font: TextSize 0 ("System") takes the application's size, never the font of the
@@ -90,12 +123,22 @@ void ApplyFont(RectControl& control) {
     const std::string family = ValueOf<std::string>(control, "TextFont");
     if (!family.empty() && family != "System" && family != "SmallSystem")
         font.setFamily(QString::fromStdString(family));
+    // A design's text size is in screen points, one pixel each at the scale it was drawn for.
     const float size = ValueOf<float>(control, "TextSize");
-    font.setPointSizeF(size > 0 ? size : QApplication::font(widget).pointSizeF());
+    if (size > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    else
+        font.setPointSizeF(QApplication::font(widget).pointSizeF());
     font.setBold(ValueOf<bool>(control, "Bold"));
     font.setItalic(ValueOf<bool>(control, "Italic"));
     font.setUnderline(ValueOf<bool>(control, "Underline"));
-    widget->setFont(font);
+    if (auto* label = dynamic_cast<FittingLabel*>(widget))
+        label->SetDesignFont(font);
+    else
+        widget->setFont(font);
+    // Rows as high as the text needs, so a list shows as many as its height allows.
+    if (auto* view = qobject_cast<QTableView*>(widget))
+        view->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 }
 
 namespace {
@@ -148,6 +191,8 @@ void ApplyLabel(RectControl& control) {
     label->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
     label->setTextInteractionFlags(ValueOf<bool>(control, "Selectable") ? Qt::TextSelectableByMouse
                                                                         : Qt::NoTextInteraction);
+    if (auto* fitting = dynamic_cast<FittingLabel*>(label))
+        fitting->Fit();
 }
 
 void ApplyButton(RectControl& control) {
@@ -705,7 +750,7 @@ void PushButton::CollectProperties(std::vector<const PropertyAccess*>& out) cons
 
 // Label
 
-Label::Label() : RectControl(new QLabel) {
+Label::Label() : RectControl(new FittingLabel) {
     ControlAccess::Of(*this).box = {0, 0, 100, 20};
     ControlAccess::Place(*this);
     ApplyFont(*this);

@@ -47,7 +47,8 @@ public:
         return parent.isValid() ? 0 : ToInt(store_->columnCount);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole)
+        // The tooltip shows a cell's whole text where the column cuts it short.
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
             return {};
         return QString::fromStdString(
             store_->CellAt(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
@@ -124,6 +125,15 @@ void FitColumns(Listbox& list) {
     const int available = view->viewport()->width();
     const QStringList entries =
         QString::fromStdString(ValueOf<std::string>(list, "ColumnWidths")).split(u',', Qt::KeepEmptyParts);
+    // Percentages are of the shown columns' total when that is below 100, so that a list showing
+    // fewer columns than its widths name still fills its width.
+    double shownPercent = 0;
+    for (int column = 0; column < columns && column < entries.size(); ++column) {
+        const QString entry = entries[column].trimmed();
+        if (entry.endsWith(u'%'))
+            shownPercent += std::max(0.0, entry.chopped(1).trimmed().toDouble());
+    }
+    const double whole = shownPercent > 0 && shownPercent < 100 ? shownPercent : 100.0;
     std::vector<int> widths(static_cast<std::size_t>(std::max(columns, 0)), -1);
     int fixed = 0, shares = 0;
     for (int column = 0; column < columns; ++column) {
@@ -133,7 +143,7 @@ void FitColumns(Listbox& list) {
         if (entry.endsWith(u'%')) {
             const double percent = entry.chopped(1).trimmed().toDouble(&ok);
             if (ok)
-                width = static_cast<int>(std::lround(percent * available / 100.0));
+                width = static_cast<int>(std::lround(percent * available / whole));
         } else if (!entry.isEmpty() && entry != u"*") {
             const double points = entry.toDouble(&ok);
             if (ok)

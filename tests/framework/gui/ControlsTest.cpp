@@ -98,16 +98,19 @@ TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened
     EXPECT_THROW(list->ColumnCount(-1), fw::OutOfBoundsException);
 }
 
+// The percentages are of the shown columns' total, so five shown columns of seven still fill the list.
 TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
     auto list = ResultsTable();
     QTableView* view = View(*list);
     auto expectWidths = [&](int columns) {
         const double inner = view->viewport()->width();
+        const double whole = 5 + 15.83 * (columns - 1);
         QHeaderView* header = view->horizontalHeader();
         ASSERT_EQ(header->count(), columns);
-        EXPECT_EQ(header->sectionSize(0), std::lround(inner * 0.05));
+        EXPECT_EQ(header->sectionSize(0), std::lround(5 * inner / whole));
         for (int column = 1; column < columns; ++column)
-            EXPECT_EQ(header->sectionSize(column), std::lround(inner * 0.1583)) << column;
+            EXPECT_EQ(header->sectionSize(column), std::lround(15.83 * inner / whole)) << column;
+        EXPECT_NEAR(header->length(), inner, columns);
     };
     ASSERT_GT(view->viewport()->width(), 400);
     expectWidths(5);
@@ -221,6 +224,7 @@ TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
                                               .Bytes());
     auto description = Add<fw::Label>("Label5", fw::PropertyRecord()
                                                     .Integer("Top", 40)
+                                                    .Integer("Width", 300)
                                                     .Boolean("Multiline", true)
                                                     .Text("Text", "A simple program  to calculate")
                                                     .Integer("TextAlign", 2)
@@ -229,7 +233,7 @@ TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
     auto* wrapped = qobject_cast<QLabel*>(description->NativeWidget());
     EXPECT_EQ(big->text(), "Quarvel");
     EXPECT_TRUE(big->font().bold());
-    EXPECT_EQ(big->font().pointSizeF(), 18.0);
+    EXPECT_EQ(big->font().pixelSize(), 18) << "a design's points are screen pixels";
     EXPECT_TRUE(big->alignment() & Qt::AlignHCenter);
     EXPECT_FALSE(big->wordWrap());
     EXPECT_EQ(wrapped->text(), "A simple program  to calculate");
@@ -237,6 +241,29 @@ TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
     EXPECT_TRUE(wrapped->alignment() & Qt::AlignRight);
     EXPECT_FALSE(wrapped->font().bold());
     EXPECT_EQ(wrapped->font().pointSizeF(), QApplication::font(wrapped).pointSizeF()) << "TextSize 0";
+}
+
+// A multi-line text that overflows its box at the designed size is drawn smaller instead of cut off,
+// and gets its designed size back once the box is large enough.
+TEST_F(ControlsTest, AMultiLineLabelShrinksItsTextToFitItsBox) {
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += "eigenvalue ";
+    auto label = Add<fw::Label>("Label1", fw::PropertyRecord()
+                                              .Integer("Width", 200)
+                                              .Integer("Height", 400)
+                                              .Boolean("Multiline", true)
+                                              .Text("Text", words)
+                                              .Single("TextSize", 11)
+                                              .Bytes());
+    auto* native = qobject_cast<QLabel*>(label->NativeWidget());
+    ASSERT_EQ(native->font().pixelSize(), 11);
+    const int designedHeight = native->heightForWidth(native->width());
+    label->Height(designedHeight - 8);
+    EXPECT_LT(native->font().pixelSize(), 11);
+    EXPECT_LE(native->heightForWidth(native->width()), native->height());
+    label->Height(designedHeight);
+    EXPECT_EQ(native->font().pixelSize(), 11);
 }
 
 TEST_F(ControlsTest, TabFollowsTabIndexWithinEachParent) {
