@@ -32,19 +32,11 @@ void Application::_x_SetVersionData(std::int64_t major, std::int64_t minor, std:
 }
 
 void Application::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
-    menuHandlers_[LowerCase(name)] = std::move(handler);
+    menuHandlers_.Add(name, std::move(handler));
 }
 
 bool Application::HandleMenu(const std::string& name, bool* result) {
-    auto found = menuHandlers_.find(LowerCase(name));
-    if (found == menuHandlers_.end() || !found->second)
-        return false;
-    // A copy: the handler may replace itself while it runs.
-    const std::function<bool()> handler = found->second;
-    const bool handled = handler();
-    if (result)
-        *result = handled;
-    return true;
+    return menuHandlers_.Handle(name, result);
 }
 
 } // namespace fw

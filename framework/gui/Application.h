@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/gui/MenuHandlers.h"
 #include "framework/gui/Object.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -41,7 +41,7 @@ public:
 private:
     VersionData version_;
     std::shared_ptr<fw::MenuBar> menuBar_;
-    std::map<std::string, std::function<bool()>> menuHandlers_; // key: lower-case name
+    MenuHandlers menuHandlers_;
 };
 
 } // namespace fw

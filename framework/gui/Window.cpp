@@ -366,18 +366,11 @@ std::shared_ptr<RectControl> Window::ControlByName(const std::string& name) cons
 }
 
 void Window::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
-    menuHandlers_[LowerCase(name)] = std::move(handler);
+    menuHandlers_.Add(name, std::move(handler));
 }
 
 bool Window::HandleMenu(const std::string& name, bool* result) {
-    auto found = menuHandlers_.find(LowerCase(name));
-    if (found == menuHandlers_.end() || !found->second)
-        return false;
-    const std::function<bool()> handler = found->second;
-    const bool handled = handler();
-    if (result)
-        *result = handled;
-    return true;
+    return menuHandlers_.Handle(name, result);
 }
 
 std::shared_ptr<fw::MenuBar> Window::MenuBar() const {

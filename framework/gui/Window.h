@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/gui/MenuHandlers.h"
 #include "framework/gui/Object.h"
 #include "framework/gui/System.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +121,7 @@ private:
     struct Native;
     std::unique_ptr<Native> native_;
     std::vector<std::shared_ptr<RectControl>> controls_;
-    std::map<std::string, std::function<bool()>> menuHandlers_; // key: lower-case name
+    MenuHandlers menuHandlers_;
 };
 
 } // namespace fw
