@@ -1,11 +1,10 @@
 #include "ui/Aboutwindow.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/PropertyRecord.h"
 #include "framework/gui/Runtime.h"
+#include "ui/DesignRecords.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 
@@ -17,23 +16,7 @@ namespace AboutwindowDesign {
 
 namespace {
 
-// A control that is not part of a control array.
-constexpr std::int64_t kNoIndex = -2147483648;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kBlack = 0x00000000;
-
-// What sets the five labels apart; every other entry is the same for all.
-struct LabelDesign {
-    std::string_view name;
-    std::int64_t top, height;
-    bool lockBottom;
-    std::int64_t tabIndex;
-    bool multiline;
-    std::int64_t textAlign;
-    bool bold;
-    float textSize;
-    std::string_view text;
-};
+constexpr std::string_view kCopyright = "Copyright © 2026 the Quarvel developers";
 
 // One paragraph with single blanks and no line break: the label wraps it.
 // clang-format off
@@ -45,81 +28,35 @@ constexpr std::string_view kDescription =
 
 // Five labels stacked from the top, all across the window with 20 free on either side.
 // clang-format off
-const std::array<LabelDesign, 5> kLabels = {{
-    // name    top  height lockBottom tab multiline textAlign bold   textSize text
-    {"Label1",  30,  27,   false,     0,  false,    1,        true,  18,      "Quarvel"},
-    {"Label2",  69,  20,   false,     1,  false,    1,        false, 0,       "v. 1.1.0"},
-    {"Label3", 101,  20,   false,     2,  false,    1,        false, 0,       kCreditLine},
-    {"Label4", 121,  20,   false,     3,  false,    1,        false, 0,       "Copyright © 2026 the Quarvel developers"},
-    {"Label5", 173, 145,   true,      4,  true,     0,        false, 0,       kDescription},
+constexpr std::array<DesignRecords::LabelDesign, 5> kLabels = {{
+    //         box: left, top,      locks: left, top,              multi-
+    // name         width, height          right, bottom      tab  line  align  bold  size  text
+    {"Label1", {20,  30, 278,  27}, {true, true, true, false}, 0,  false, 1,    true,  18,  "Quarvel"},
+    {"Label2", {20,  69, 278,  20}, {true, true, true, false}, 1,  false, 1,    false, 0,   "v. 1.1.0"},
+    {"Label3", {20, 101, 278,  20}, {true, true, true, false}, 2,  false, 1,    false, 0,   kCreditLine},
+    {"Label4", {20, 121, 278,  20}, {true, true, true, false}, 3,  false, 1,    false, 0,   kCopyright},
+    {"Label5", {20, 173, 278, 145}, {true, true, true, true},  4,  true,  0,    false, 0,   kDescription},
 }};
 // clang-format on
-
-std::string BuildLabelRecord(const LabelDesign& label) {
-    return fw::PropertyRecord()
-        .Text("Name", label.name)
-        .Integer("Index", kNoIndex)
-        .Integer("Left", 20)
-        .Integer("Top", label.top)
-        .Integer("Width", 278)
-        .Integer("Height", label.height)
-        .Boolean("LockLeft", true)
-        .Boolean("LockTop", true)
-        .Boolean("LockRight", true)
-        .Boolean("LockBottom", label.lockBottom)
-        .Integer("TabIndex", label.tabIndex)
-        .Integer("TabPanelIndex", 0)
-        .Boolean("TabStop", true)
-        .Boolean("AutoDeactivate", true)
-        .Boolean("Enabled", true)
-        .Text("HelpTag", "")
-        .Boolean("Multiline", label.multiline)
-        .Boolean("Selectable", false)
-        .Text("Text", label.text)
-        .Integer("TextAlign", label.textAlign)
-        .ColorValue("TextColor", kBlack)
-        .Boolean("Transparent", false)
-        .Boolean("Visible", true)
-        .Boolean("Bold", label.bold)
-        .Boolean("Italic", false)
-        .Text("TextFont", "System")
-        .Single("TextSize", label.textSize)
-        .Enum1("TextUnit", 0)
-        .Boolean("Underline", false)
-        .Text("DataSource", "")
-        .Text("DataField", "")
-        .Text("InitialParent", "")
-        .Bytes();
-}
 
 } // namespace
 
 const std::string& WindowRecord() {
     // A small fixed-size window with a close box only.
-    static const std::string record = fw::PropertyRecord()
-                                          .Integer("Width", 318)
-                                          .Integer("Height", 318)
-                                          .Integer("MinWidth", 64)
-                                          .Integer("MinHeight", 64)
-                                          .Integer("MaxWidth", 32000)
-                                          .Integer("MaxHeight", 32000)
-                                          .Integer("Frame", 3)
-                                          .Text("Title", "About")
-                                          .Boolean("CloseButton", true)
-                                          .Boolean("Resizeable", false)
-                                          .Boolean("MaximizeButton", false)
-                                          .Boolean("MinimizeButton", false)
-                                          .Boolean("FullScreenButton", false)
-                                          .Boolean("Composite", false)
-                                          .Integer("MacProcID", 0)
-                                          .Boolean("FullScreen", false)
-                                          .Boolean("LiveResize", false)
-                                          .Integer("Placement", 1)
-                                          .Boolean("Visible", true)
-                                          .Boolean("HasBackColor", false)
-                                          .ColorValue("BackColor", kWhite)
-                                          .Boolean("MenuBarVisible", true)
-                                          .Bytes();
+    static const std::string record = DesignRecords::WindowRecord({
+        .width = 318,
+        .height = 318,
+        .minWidth = 64,
+        .minHeight = 64,
+        .frame = 3,
+        .title = "About",
+        .closeButton = true,
+        .resizeable = false,
+        .maximizeButton = false,
+        .minimizeButton = false,
+        .liveResize = false,
+        .placement = 1,
+    });
     return record;
 }
 
@@ -127,7 +64,7 @@ const std::string& LabelRecord(std::string_view labelName) {
     static const std::array<std::string, 5> records = [] {
         std::array<std::string, 5> built;
         for (std::size_t i = 0; i < kLabels.size(); ++i)
-            built[i] = BuildLabelRecord(kLabels[i]);
+            built[i] = DesignRecords::LabelRecord(kLabels[i]);
         return built;
     }();
     for (std::size_t i = 0; i < kLabels.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/PropertyRecord.h"
+#include "ui/DesignRecords.h"
 
 #include <cstdint>
 #include <map>
@@ -10,46 +11,11 @@ namespace Window1Design {
 
 namespace {
 
-// A control that is not part of a control array.
-constexpr std::int64_t kNoIndex = -2147483648;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::uint32_t kBlack = 0x00000000;
-
-struct Box {
-    std::int64_t left, top, width, height;
-};
-struct Locks {
-    bool left, top, right, bottom;
-};
-
-// The entries every control but the separator begins with, Name to TabStop.
-fw::PropertyRecord ControlHead(std::string_view name, Box box, Locks locks, std::int64_t tabIndex) {
-    fw::PropertyRecord record;
-    record.Text("Name", name)
-        .Integer("Index", kNoIndex)
-        .Integer("Left", box.left)
-        .Integer("Top", box.top)
-        .Integer("Width", box.width)
-        .Integer("Height", box.height)
-        .Boolean("LockLeft", locks.left)
-        .Boolean("LockTop", locks.top)
-        .Boolean("LockRight", locks.right)
-        .Boolean("LockBottom", locks.bottom)
-        .Integer("TabIndex", tabIndex)
-        .Integer("TabPanelIndex", 0)
-        .Boolean("TabStop", true);
-    return record;
-}
-
-// The font entries of labels, group boxes, text areas and lists: style first.
-void StyleThenFont(fw::PropertyRecord& record, bool bold, float textSize) {
-    record.Boolean("Bold", bold)
-        .Boolean("Italic", false)
-        .Text("TextFont", "System")
-        .Single("TextSize", textSize)
-        .Enum1("TextUnit", 0)
-        .Boolean("Underline", false);
-}
+using DesignRecords::ControlHead;
+using DesignRecords::kBlack;
+using DesignRecords::kNoIndex;
+using DesignRecords::kWhite;
+using DesignRecords::StyleThenFont;
 
 // The font entries of buttons and text fields: font first.
 void FontThenStyle(fw::PropertyRecord& record) {
@@ -69,33 +35,6 @@ void TextControlCommon(fw::PropertyRecord& record) {
         .Boolean("Enabled", true)
         .Text("Format", "")
         .Text("HelpTag", "");
-}
-
-std::string BuildWindow() {
-    return fw::PropertyRecord()
-        .Integer("Width", 522)
-        .Integer("Height", 524)
-        .Integer("MinWidth", 500)
-        .Integer("MinHeight", 500)
-        .Integer("MaxWidth", 32000)
-        .Integer("MaxHeight", 32000)
-        .Integer("Frame", 0)
-        .Text("Title", "Quarvel")
-        .Boolean("CloseButton", false)
-        .Boolean("Resizeable", true)
-        .Boolean("MaximizeButton", true)
-        .Boolean("MinimizeButton", true)
-        .Boolean("FullScreenButton", false)
-        .Boolean("Composite", false)
-        .Integer("MacProcID", 0)
-        .Boolean("FullScreen", false)
-        .Boolean("LiveResize", true)
-        .Integer("Placement", 0)
-        .Boolean("Visible", true)
-        .Boolean("HasBackColor", false)
-        .ColorValue("BackColor", kWhite)
-        .Boolean("MenuBarVisible", true)
-        .Bytes();
 }
 
 std::string BuildTextArea1() {
@@ -125,30 +64,22 @@ std::string BuildTextArea1() {
     return record.Bytes();
 }
 
-std::string BuildLabel(std::string_view name, Box box, bool lockRight, std::int64_t tabIndex, bool multiline,
-                       std::string_view text, bool bold, float textSize) {
-    fw::PropertyRecord record = ControlHead(name, box, {true, true, lockRight, false}, tabIndex);
-    record.Boolean("AutoDeactivate", true)
-        .Boolean("Enabled", true)
-        .Text("HelpTag", "")
-        .Boolean("Multiline", multiline)
-        .Boolean("Selectable", false)
-        .Text("Text", text)
-        .Integer("TextAlign", 0)
-        .ColorValue("TextColor", kBlack)
-        .Boolean("Transparent", false)
-        .Boolean("Visible", true);
-    StyleThenFont(record, bold, textSize);
-    record.Text("DataSource", "").Text("DataField", "").Text("InitialParent", "");
-    return record.Bytes();
-}
-
 // Two blanks after "below." and after "as well as the", as the design has them.
 constexpr std::string_view kInstructions =
     "Enter the symmetric matrix in the boxes below.  When you press calculate, the eigenvalues and "
     "eigenvectors will be displayed in table, below. The eigenvectors are, of course, displayed in "
     "whatever coordinate system your matrix is in. You can copy text from the table as well as the  as "
     "well as write your own notes in the text area below.";
+
+// The instructions across the top and the caption over the results table.
+// clang-format off
+constexpr DesignRecords::LabelDesign kLabels[] = {
+    //         box: left, top,      locks: left, top,               multi-
+    // name         width, height          right, bottom       tab  line  align  bold  size  text
+    {"Label1", {20,  14, 482,  56}, {true, true, true,  false}, 0,  true,  0,    false, 11,  kInstructions},
+    {"Label2", {20, 239, 100,  20}, {true, true, false, false}, 5,  false, 0,    true,  0,   "Principal Axes:"},
+};
+// clang-format on
 
 std::string BuildPushButton1() {
     fw::PropertyRecord record = ControlHead("PushButton1", {410, 239, 92, 20}, {false, true, true, false}, 1);
@@ -281,13 +212,13 @@ std::string BuildSeparator1() {
 std::map<std::string, std::string, std::less<>> BuildControls() {
     std::map<std::string, std::string, std::less<>> records;
     records["TextArea1"] = BuildTextArea1();
-    records["Label1"] = BuildLabel("Label1", {20, 14, 482, 56}, true, 0, true, kInstructions, false, 11);
     records["PushButton1"] = BuildPushButton1();
     records["GroupBox1"] = BuildGroupBox1();
     for (const FieldPlace& field : kFieldPlaces)
         records[field.name] = BuildTextField(field.name, field.left, field.top, field.tabIndex);
     records["Listbox1"] = BuildListbox1();
-    records["Label2"] = BuildLabel("Label2", {20, 239, 100, 20}, false, 5, false, "Principal Axes:", true, 0);
+    for (const DesignRecords::LabelDesign& label : kLabels)
+        records[std::string(label.name)] = DesignRecords::LabelRecord(label);
     records["Separator1"] = BuildSeparator1();
     return records;
 }
@@ -295,7 +226,20 @@ std::map<std::string, std::string, std::less<>> BuildControls() {
 } // namespace
 
 const std::string& WindowRecord() {
-    static const std::string record = BuildWindow();
+    static const std::string record = DesignRecords::WindowRecord({
+        .width = 522,
+        .height = 524,
+        .minWidth = 500,
+        .minHeight = 500,
+        .frame = 0,
+        .title = "Quarvel",
+        .closeButton = false,
+        .resizeable = true,
+        .maximizeButton = true,
+        .minimizeButton = true,
+        .liveResize = true,
+        .placement = 0,
+    });
     return record;
 }
 
