@@ -74,10 +74,12 @@ protected:
     }
 
     // A main window has no default button of its own: Return or Enter that no control took presses
-    // the window's default button.
+    // the window's default button, also with Alt held, so that a button that asks for the Alt key
+    // can be pressed from the keyboard.
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (native && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier);
+        if (native && enter && modifiers == Qt::NoModifier) {
             if (auto* button = qobject_cast<QPushButton*>(DefaultButtonOf(*native->owner))) {
                 event->accept();
                 button->click();

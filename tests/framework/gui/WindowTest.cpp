@@ -285,7 +285,10 @@ TEST_F(OpenWindowTest, ReturnOrEnterInATextFieldPressesTheDefaultButton) {
     button->Default(true);
     QTest::keyClick(field->NativeWidget(), Qt::Key_Return);
     QTest::keyClick(field->NativeWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(pressed, 2);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(pressed, 3);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pressed, 3) << "only Alt goes with Return";
     EXPECT_EQ(field->Text(), "12");
     EXPECT_TRUE(field->HasFocus());
 }
