@@ -41,7 +41,8 @@ public:
 private:
     std::size_t Checked(std::int64_t i) const {
         if (i < 0 || i > UBound())
-            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." + std::to_string(UBound()));
+            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." +
+                                       std::to_string(UBound()));
         return static_cast<std::size_t>(i);
     }
     std::vector<T> items_;
@@ -72,11 +73,14 @@ public:
     }
 
 private:
-    std::size_t Index(std::int64_t i, std::int64_t j) const { return static_cast<std::size_t>(i * cols_ + j); }
+    std::size_t Index(std::int64_t i, std::int64_t j) const {
+        return static_cast<std::size_t>(i * cols_ + j);
+    }
     std::size_t Checked(std::int64_t i, std::int64_t j) const {
         if (i < 0 || i >= rows_ || j < 0 || j >= cols_)
-            throw OutOfBoundsException("index (" + std::to_string(i) + ", " + std::to_string(j) + ") outside (" +
-                                       std::to_string(rows_ - 1) + ", " + std::to_string(cols_ - 1) + ")");
+            throw OutOfBoundsException("index (" + std::to_string(i) + ", " + std::to_string(j) +
+                                       ") outside (" + std::to_string(rows_ - 1) + ", " +
+                                       std::to_string(cols_ - 1) + ")");
         return Index(i, j);
     }
     std::int64_t rows_ = 0;

@@ -17,7 +17,7 @@ public:
 #define FW_DECLARE_EXCEPTION(Name)                                                                           \
     class Name : public RuntimeException {                                                                   \
     public:                                                                                                  \
-        explicit Name(const std::string& message) : RuntimeException(message) {}                            \
+        explicit Name(const std::string& message) : RuntimeException(message) {}                             \
         const char* ClassName() const noexcept override { return #Name; }                                    \
     };
 

@@ -4,10 +4,18 @@
 
 namespace fw {
 
-double Abs(double x) { return std::fabs(x); }
-double ASin(double x) { return std::asin(x); }
-double ATan(double x) { return std::atan(x); }
-double Sqrt(double x) { return std::sqrt(x); }
+double Abs(double x) {
+    return std::fabs(x);
+}
+double ASin(double x) {
+    return std::asin(x);
+}
+double ATan(double x) {
+    return std::atan(x);
+}
+double Sqrt(double x) {
+    return std::sqrt(x);
+}
 
 double Pow(double base, double exponent) {
     // glibc's pow is not correctly rounded for every square; x * x always is.

@@ -52,7 +52,9 @@ PropertyRecord& PropertyRecord::Integer(std::string_view name, std::int64_t valu
     return *this;
 }
 
-PropertyRecord& PropertyRecord::Enum8(std::string_view name, std::int64_t value) { return Integer(name, value); }
+PropertyRecord& PropertyRecord::Enum8(std::string_view name, std::int64_t value) {
+    return Integer(name, value);
+}
 
 PropertyRecord& PropertyRecord::Double(std::string_view name, double value) {
     Name(name);
@@ -91,8 +93,9 @@ PropertyRecord& PropertyRecord::Text(std::string_view name, std::string_view val
     return *this;
 }
 
-std::vector<RecordEntry> DecodeRecord(std::string_view record,
-                                      const std::function<std::optional<PropertyType>(std::string_view)>& typeOf) {
+std::vector<RecordEntry>
+DecodeRecord(std::string_view record,
+             const std::function<std::optional<PropertyType>(std::string_view)>& typeOf) {
     std::vector<RecordEntry> entries;
     std::size_t at = 0;
     while (at < record.size()) {
@@ -109,8 +112,9 @@ std::vector<RecordEntry> DecodeRecord(std::string_view record,
         at = blank + 1;
         auto need = [&](std::size_t width) {
             if (record.size() - at < width)
-                throw RuntimeException("property record: value of \"" + name + "\" at byte " + std::to_string(at) +
-                                       " runs past the record's end at byte " + std::to_string(record.size()));
+                throw RuntimeException("property record: value of \"" + name + "\" at byte " +
+                                       std::to_string(at) + " runs past the record's end at byte " +
+                                       std::to_string(record.size()));
         };
         need(WidthOf(*type));
         RecordEntry entry{name, *type, {}, start};

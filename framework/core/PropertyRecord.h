@@ -40,7 +40,8 @@ struct RecordEntry {
 };
 
 // Builds a record one typed entry at a time, so that a design reads as a list in the source:
-//     const std::string kRecord = fw::PropertyRecord().Integer("Width", 522).Text("Title", "Quarvel").Bytes();
+//     const std::string kRecord = fw::PropertyRecord().Integer("Width", 522).Text("Title",
+//     "Quarvel").Bytes();
 class PropertyRecord {
 public:
     PropertyRecord& Integer(std::string_view name, std::int64_t value);
@@ -62,7 +63,8 @@ private:
 // Reads a record with the types that typeOf gives for its names (nullopt: the target has no such
 // property). A malformed record raises RuntimeException naming the property and the byte offset:
 // a misread record would silently set wrong values.
-std::vector<RecordEntry> DecodeRecord(std::string_view record,
-                                      const std::function<std::optional<PropertyType>(std::string_view)>& typeOf);
+std::vector<RecordEntry>
+DecodeRecord(std::string_view record,
+             const std::function<std::optional<PropertyType>(std::string_view)>& typeOf);
 
 } // namespace fw

@@ -14,7 +14,8 @@ namespace testing_support {
 class FakeServices : public fw::SystemServices {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> ChooseSaveFile(const std::string& nameFilter, const std::string& defaultName) override {
+    std::optional<std::string> ChooseSaveFile(const std::string& nameFilter,
+                                              const std::string& defaultName) override {
         saveDialogs.push_back({nameFilter, defaultName});
         if (saveAnswers.empty())
             return std::nullopt;
