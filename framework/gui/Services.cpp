@@ -39,7 +39,13 @@ public:
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
 
-    bool AltKeyDown() override { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); }
+    // The state the last input event carried counts as well: some X servers answer the query
+    // without Alt while the key is down.
+    bool AltKeyDown() override {
+        const Qt::KeyboardModifiers held =
+            QGuiApplication::queryKeyboardModifiers() | QGuiApplication::keyboardModifiers();
+        return held.testFlag(Qt::AltModifier);
+    }
 };
 
 std::shared_ptr<SystemServices>& Installed() {

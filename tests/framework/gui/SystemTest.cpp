@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -202,6 +204,18 @@ TEST_F(SystemTest, MessagesClipboardAndAltKeyGoThroughTheInstalledServices) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("5\t6 μ"));
     QGuiApplication::clipboard()->setText(QStringLiteral("7,8"));
     EXPECT_EQ(clipboard.Text(), "7,8");
+}
+
+// The real services read Alt from the keyboard state that the key events leave.
+TEST_F(SystemTest, TheRealAltKeyFollowsTheKeyEvents) {
+    fw::InstallSystemServices(nullptr);
+    QWidget widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTest::keyPress(&widget, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(fw::Keyboard::AsyncAltKey());
+    QTest::keyRelease(&widget, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_FALSE(fw::Keyboard::AsyncAltKey());
 }
 
 } // namespace
