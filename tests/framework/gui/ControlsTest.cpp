@@ -18,18 +18,10 @@ namespace {
 
 const std::string kHeadings = "#\tEigenvalue\tcos(α)\tcos(β)\tcos(γ)\tTrend\tPlunge";
 
-class ControlsTest : public GuiTest {
+class ControlsTest : public OpenWindowTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        window = std::make_shared<fw::Window>();
-        window->Constructor();
-        Activate(*window);
-    }
     template <class C> std::shared_ptr<C> Add(const std::string& name, const std::string& record = {}) {
-        auto control = window->New<C>();
-        control->Constructor();
-        window->AddControl(control, name);
+        auto control = NewControl<C>(name);
         fw::SetProperties(*control, record);
         return control;
     }
@@ -55,8 +47,6 @@ protected:
     static std::string ShownHeading(const QAbstractItemModel& model, int column) {
         return model.headerData(column, Qt::Horizontal).toString().toStdString();
     }
-
-    std::shared_ptr<fw::Window> window;
 };
 
 TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened) {

@@ -86,3 +86,23 @@ inline std::shared_ptr<fw::RectControl> MakeControl(fw::Window& window, const Co
     fw::SetProperties(*window.ControlByName(d.name), DesignRecord(d));
     return made;
 }
+
+// A plain window, open and active, to which a test adds controls.
+class OpenWindowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        window = std::make_shared<fw::Window>();
+        window->Constructor();
+        Activate(*window);
+    }
+    // A new control of class C, constructed and registered in the window under name.
+    template <class C> std::shared_ptr<C> NewControl(const std::string& name) {
+        auto control = window->New<C>();
+        control->Constructor();
+        window->AddControl(control, name);
+        return control;
+    }
+
+    std::shared_ptr<fw::Window> window;
+};

@@ -244,20 +244,12 @@ TEST_F(GuiTest, AWindowWhoseCreationFailsIsNotOpened) {
     EXPECT_TRUE(fw::OpenWindows().empty());
 }
 
-// A plain window, open and active, with controls added to it.
-class OpenWindowTest : public GuiTest {
+// Controls stacked in an open window.
+class StackedControlsTest : public OpenWindowTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        window = std::make_shared<fw::Window>();
-        window->Constructor();
-        Activate(*window);
-    }
     template <class T>
     std::shared_ptr<T> Add(const std::string& name, std::int64_t top, std::int64_t tabIndex = 0) {
-        auto control = window->New<T>();
-        control->Constructor();
-        window->AddControl(control, name);
+        auto control = NewControl<T>(name);
         control->Left(10);
         control->Top(top);
         control->TabIndex(tabIndex);
@@ -267,11 +259,9 @@ protected:
         control.SetFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return control.HasFocus(); }));
     }
-
-    std::shared_ptr<fw::Window> window;
 };
 
-TEST_F(OpenWindowTest, ReturnOrEnterInATextFieldPressesTheDefaultButton) {
+TEST_F(StackedControlsTest, ReturnOrEnterInATextFieldPressesTheDefaultButton) {
     auto field = Add<fw::TextField>("TextField1", 10);
     auto button = Add<fw::PushButton>("PushButton1", 40);
     int pressed = 0;
@@ -293,7 +283,7 @@ TEST_F(OpenWindowTest, ReturnOrEnterInATextFieldPressesTheDefaultButton) {
     EXPECT_TRUE(field->HasFocus());
 }
 
-TEST_F(OpenWindowTest, FocusGivenInsideLostFocusWinsOverTheChangeThatRaisedIt) {
+TEST_F(StackedControlsTest, FocusGivenInsideLostFocusWinsOverTheChangeThatRaisedIt) {
     auto first = Add<fw::TextField>("TextField1", 10, 0);
     auto second = Add<fw::TextField>("TextField2", 40, 1);
     auto third = Add<fw::TextField>("TextField3", 70, 2);
@@ -426,7 +416,7 @@ TEST_F(MouseTest, TheCursorIsSetOnTheContentArea) {
     EXPECT_EQ(content->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(OpenWindowTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowKeepsWorking) {
+TEST_F(StackedControlsTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowKeepsWorking) {
     auto field = Add<fw::TextField>("TextField1", 10);
     auto button = Add<fw::PushButton>("PushButton1", 40);
     int after = 0;
