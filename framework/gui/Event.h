@@ -16,7 +16,6 @@ public:
     using Handler = std::function<void(Args...)>;
 
     void AddHandler(Handler handler) { handlers_.push_back(std::move(handler)); }
-    bool HasHandlers() const { return !handlers_.empty(); }
 
     // Raised by the framework; each handler runs through RunHandler.
     void Raise(Args... args) const {
