@@ -3,12 +3,15 @@
 // Quarvel's main window: the matrix entry fields, the Calculate button, the results table, the report
 // area and the splitter between the last two.
 //
-// Layers and data flow:
-//   controls (framework/gui)  --read through the accessors below-->  Window1's handlers (analysis/)
-//   handlers  --texts and numbers-->  plain functions (analysis::, solver Module1_GenStructure)
-//   plain functions  --cells, report text, field writes-->  handlers  --accessors-->  controls
-// The window itself (ui/) only builds the design, binds the handlers and runs the splitter; the
-// handlers are thin shells in analysis/, one file per command, and carry no logic of their own.
+// Layers, each using only those below it:
+//   ui/ (this window, its handlers, start-up)  ->  analysis/  ->  solver/  ->  framework/core
+//   ui/  ->  framework/gui (controls, menus, system services on Qt)  ->  framework/core
+// Data flow of a command:
+//   controls  --read through the accessors below-->  Window1's handler (ui/Window1<Command>.cpp)
+//   handler  --texts and numbers-->  plain functions (analysis::, solver Module1_GenStructure)
+//   plain functions  --cells, report text, field writes-->  handler  --accessors-->  controls
+// The handlers are thin shells, one file per command, and carry no logic of their own; analysis/
+// knows nothing of windows or Qt.
 
 #include "framework/gui/Controls.h"
 #include "framework/gui/Menu.h"
@@ -52,9 +55,10 @@ public:
     std::shared_ptr<fw::Label> Label2() const;
     std::shared_ptr<fw::Separator> Separator1() const;
 
-    // Calculate (analysis/).
+    // Calculate (Window1Calculate.cpp).
     void PushButton1_Action(fw::PushButton& button);
-    // Entry mirroring (analysis/): each copies its field's text into the field at the transposed place.
+    // Entry mirroring (Window1Mirroring.cpp): each copies its field's text into the field at the transposed
+    // place.
     void TextField6_LostFocus(fw::TextField& field);
     void TextField3_LostFocus(fw::TextField& field);
     void TextField8_LostFocus(fw::TextField& field);
@@ -94,7 +98,8 @@ public:
     void MouseMove(std::int64_t x, std::int64_t y) override { Event_MouseMove(x, y); }
     void MouseUp(std::int64_t x, std::int64_t y) override { Event_MouseUp(x, y); }
 
-    // Menu handlers (analysis/): true when done, false on a cancelled save or an unrecognised clipboard.
+    // Menu handlers (Window1SaveText.cpp, Window1PasteMatrix.cpp): true when done, false on a cancelled save
+    // or an unrecognised clipboard.
     bool FilesaveText_Action();
     bool EditPasteMatrix_Action();
 

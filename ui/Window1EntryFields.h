@@ -5,8 +5,6 @@
 #include <array>
 #include <memory>
 
-namespace analysis {
-
 // Entry field n (1..9, row by row: field 3(r-1)+c holds element (r, c)) through its accessor, for the
 // plain functions that number the fields.
 inline std::shared_ptr<fw::TextField> EntryField(const Window1& window, int field) {
@@ -18,5 +16,3 @@ inline std::shared_ptr<fw::TextField> EntryField(const Window1& window, int fiel
     };
     return (window.*kAccessors.at(static_cast<std::size_t>(field - 1)))();
 }
-
-} // namespace analysis

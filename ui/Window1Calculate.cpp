@@ -1,9 +1,9 @@
 #include "analysis/MatrixEntry.h"
 #include "analysis/PrincipalAxes.h"
 #include "analysis/ResultsReport.h"
-#include "analysis/Window1EntryFields.h"
 #include "framework/gui/System.h"
 #include "ui/Window1.h"
+#include "ui/Window1EntryFields.h"
 
 // Calculate: one run adds a row per eigenpair and a blank row to the table, then appends its report.
 void Window1::PushButton1_Action(fw::PushButton& button) {
@@ -18,7 +18,7 @@ void Window1::PushButton1_Action(fw::PushButton& button) {
     }
 
     const analysis::FieldText fieldText = [this](int field) {
-        return fw::NotNil(analysis::EntryField(*this, field), "entry field")->Text();
+        return fw::NotNil(EntryField(*this, field), "entry field")->Text();
     };
     std::optional<analysis::MatrixProblem> problem =
         analysis::EnterMatrix(fieldText, [](const std::string& message) { fw::MsgBox(message); });

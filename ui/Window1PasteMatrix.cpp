@@ -1,8 +1,8 @@
 #include "analysis/ClipboardMatrix.h"
-#include "analysis/Window1EntryFields.h"
 #include "framework/core/Text.h"
 #include "framework/gui/System.h"
 #include "ui/Window1.h"
+#include "ui/Window1EntryFields.h"
 
 // Paste Matrix: fills the entry fields from a matrix on the clipboard, values unchanged. It neither
 // mirrors nor calculates: the user checks the fields and presses Calculate.
@@ -15,6 +15,6 @@ bool Window1::EditPasteMatrix_Action() {
         return false;
     }
     for (const analysis::FieldWrite& write : *writes)
-        fw::NotNil(analysis::EntryField(*this, write.field), "entry field")->Text(write.text);
+        fw::NotNil(EntryField(*this, write.field), "entry field")->Text(write.text);
     return true;
 }
