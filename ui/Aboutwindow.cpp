@@ -1,14 +1,17 @@
 #include "ui/Aboutwindow.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/gui/Runtime.h"
+#include "framework/gui/ClassTable.h"
 #include "ui/DesignRecords.h"
 
 #include <array>
 
 namespace {
 
-const char* const kClassName = "Aboutwindow.Aboutwindow";
+// Its own slots, after those of Window.
+constexpr std::string_view kMethods[] = {"Layout", "CreateControls", "CreateControls0", "Label1",
+                                         "Label2", "Label3",         "Label4",          "Label5"};
+constexpr fw::ClassTable kClass{"Aboutwindow.Aboutwindow", "Window", kMethods};
 
 } // namespace
 
@@ -75,34 +78,17 @@ const std::string& LabelRecord(std::string_view labelName) {
 
 } // namespace AboutwindowDesign
 
+// A new window carries its design and labels: Layout and CreateControls run as it is constructed.
 std::shared_ptr<Aboutwindow> Aboutwindow::Instance() {
-    std::shared_ptr<fw::Object> window = fw::GetImplicitWindow(kClassName);
-    if (!window) {
-        window = fw::RuntimeNewObject(Lookup());
-        // Raises Layout and CreateControls: the window carries its design and labels when this returns.
-        fw::NotNil(fw::RuntimeCheckCast<fw::Window>(window), "window")->Constructor();
-    }
-    return fw::RuntimeCheckCast<Aboutwindow>(window);
+    return fw::ImplicitWindow<Aboutwindow>(kClass.name, Lookup);
 }
 
 void Aboutwindow::ctblinit() {
-    if (fw::RuntimeFindClass(kClassName))
-        return;
-    fw::ClassInfo info;
-    info.name = kClassName;
-    info.parent = fw::RuntimeFindClass("Window");
-    info.factory = [] { return std::static_pointer_cast<fw::Object>(std::make_shared<Aboutwindow>()); };
-    // Its own slots, after those of Window.
-    info.methods = {"Layout", "CreateControls", "CreateControls0", "Label1",
-                    "Label2", "Label3",         "Label4",          "Label5"};
-    fw::RuntimeRegisterClass(std::move(info));
+    fw::RegisterClass<Aboutwindow>(kClass);
 }
 
 const fw::ClassInfo& Aboutwindow::Lookup() {
-    if (const fw::ClassInfo* registered = fw::RuntimeFindClass(kClassName))
-        return *registered;
-    ctblinit();
-    return *fw::NotNil(fw::RuntimeFindClass(kClassName), "class Aboutwindow");
+    return fw::LookupClass(kClass.name, ctblinit);
 }
 
 // The About window takes no menu bar of its own.

@@ -1,12 +1,15 @@
 #include "ui/App.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/gui/ClassTable.h"
 #include "framework/gui/Runtime.h"
 #include "ui/Aboutwindow.h"
 
 namespace {
 
-const char* const kClassName = "App";
+// Its own slots, after the thirteen of Application.
+constexpr std::string_view kMethods[] = {"WindowAboutQuarvel_Action", "Constructor"};
+constexpr fw::ClassTable kClass{"App", "Application", kMethods};
 
 } // namespace
 
@@ -15,22 +18,11 @@ std::shared_ptr<App> App::Instance() {
 }
 
 void App::ctblinit() {
-    if (fw::RuntimeFindClass(kClassName))
-        return;
-    fw::ClassInfo info;
-    info.name = kClassName;
-    info.parent = fw::RuntimeFindClass("Application");
-    info.factory = [] { return std::static_pointer_cast<fw::Object>(std::make_shared<App>()); };
-    // Its own slots, after the thirteen of Application.
-    info.methods = {"WindowAboutQuarvel_Action", "Constructor"};
-    fw::RuntimeRegisterClass(std::move(info));
+    fw::RegisterClass<App>(kClass);
 }
 
 const fw::ClassInfo& App::Lookup() {
-    if (const fw::ClassInfo* registered = fw::RuntimeFindClass(kClassName))
-        return *registered;
-    ctblinit();
-    return *fw::NotNil(fw::RuntimeFindClass(kClassName), "class App");
+    return fw::LookupClass(kClass.name, ctblinit);
 }
 
 void App::Constructor() {}

@@ -1,14 +1,16 @@
 #include "ui/MainMenuBar.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/gui/Runtime.h"
+#include "framework/gui/ClassTable.h"
 
 #include <optional>
 #include <string>
 
 namespace {
 
-const char* const kClassName = "MainMenuBar.MainMenuBar";
+// Its own slots, after those of MenuBar: the overridden default constructor and the builders.
+constexpr std::string_view kMethods[] = {"Constructor", "Untitled0", "Untitled1", "Untitled2"};
+constexpr fw::ClassTable kClass{"MainMenuBar.MainMenuBar", "MenuBar", kMethods};
 
 // One entry of the bar: a top menu when menu is empty, else an item of the menu of that name.
 struct Entry {
@@ -84,22 +86,11 @@ void MainMenuBar::_implicitInstance_Init() {
 }
 
 void MainMenuBar::ctblinit() {
-    if (fw::RuntimeFindClass(kClassName))
-        return;
-    fw::ClassInfo info;
-    info.name = kClassName;
-    info.parent = fw::RuntimeFindClass("MenuBar");
-    info.factory = [] { return std::static_pointer_cast<fw::Object>(std::make_shared<MainMenuBar>()); };
-    // Its own slots, after those of MenuBar: the overridden default constructor and the builders.
-    info.methods = {"Constructor", "Untitled0", "Untitled1", "Untitled2"};
-    fw::RuntimeRegisterClass(std::move(info));
+    fw::RegisterClass<MainMenuBar>(kClass);
 }
 
 const fw::ClassInfo& MainMenuBar::Lookup() {
-    if (const fw::ClassInfo* registered = fw::RuntimeFindClass(kClassName))
-        return *registered;
-    ctblinit();
-    return *fw::NotNil(fw::RuntimeFindClass(kClassName), "class MainMenuBar");
+    return fw::LookupClass(kClass.name, ctblinit);
 }
 
 std::shared_ptr<MainMenuBar> MainMenuBar::Instance() {

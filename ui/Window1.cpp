@@ -1,71 +1,55 @@
 #include "ui/Window1.h"
 
+#include "framework/gui/ClassTable.h"
 #include "framework/gui/Runtime.h"
 #include "ui/MainMenuBar.h"
 #include "ui/Window1Design.h"
 
 namespace {
 
-const char* const kClassName = "Window1.Window1";
+// The method table, in slot order after those of Window: creation, control accessors, control
+// handlers, menu-item accessors, menu wiring, splitter, menu handlers.
+// clang-format off
+constexpr std::string_view kMethods[] = {
+    "Layout", "CreateControls", "CreateControls0",
+    "TextArea1", "Label1", "PushButton1", "GroupBox1", "TextField9", "TextField6", "TextField3",
+    "TextField8", "TextField5", "TextField2", "TextField7", "TextField4", "TextField1", "Listbox1",
+    "Label2", "Separator1",
+    "PushButton1_Action", "TextField6_LostFocus", "TextField3_LostFocus", "TextField8_LostFocus",
+    "TextField2_LostFocus", "TextField7_LostFocus", "TextField4_LostFocus", "Listbox1_Open",
+    "WindowMenu", "WindowAboutQuarvel", "WindowQuarvel", "EditMenu", "EditSelectAll", "EditSeparator2",
+    "EditClear", "EditPasteMatrix", "EditPaste", "EditCopy", "EditCut", "EditSeparator1", "EditUndo",
+    "FileMenu", "FileQuit", "FileSaveText",
+    "AddMenuHandlers",
+    "Event_MouseMove", "Event_MouseDown", "Event_MouseUp", "Event_MouseDrag",
+    "FilesaveText_Action", "EditPasteMatrix_Action",
+};
+// clang-format on
+// The splitter's state.
+constexpr fw::PropertyDeclaration kProperties[] = {{"LBdefaultHt", "Integer"},
+                                                   {"TAdefaultHt", "Integer"},
+                                                   {"splitDrag", "Boolean"},
+                                                   {"ySplitInit", "Integer"},
+                                                   {"defaultTopTA", "Integer"}};
+constexpr fw::ClassTable kClass{"Window1.Window1", "Window", kMethods, kProperties};
 
 } // namespace
 
 void Window1::ctblinit() {
-    if (fw::RuntimeFindClass(kClassName))
-        return;
-    fw::ClassInfo info;
-    info.name = kClassName;
-    info.parent = fw::RuntimeFindClass("Window");
-    info.factory = [] {
-        auto window = std::make_shared<Window1>();
-        window->Init();
-        return std::static_pointer_cast<fw::Object>(window);
-    };
-    // The method table, in slot order: creation, control accessors, control handlers, menu-item
-    // accessors, menu wiring, splitter, menu handlers.
-    // clang-format off
-    info.methods = {
-        "Layout", "CreateControls", "CreateControls0",
-        "TextArea1", "Label1", "PushButton1", "GroupBox1", "TextField9", "TextField6", "TextField3",
-        "TextField8", "TextField5", "TextField2", "TextField7", "TextField4", "TextField1", "Listbox1",
-        "Label2", "Separator1",
-        "PushButton1_Action", "TextField6_LostFocus", "TextField3_LostFocus", "TextField8_LostFocus",
-        "TextField2_LostFocus", "TextField7_LostFocus", "TextField4_LostFocus", "Listbox1_Open",
-        "WindowMenu", "WindowAboutQuarvel", "WindowQuarvel", "EditMenu", "EditSelectAll", "EditSeparator2",
-        "EditClear", "EditPasteMatrix", "EditPaste", "EditCopy", "EditCut", "EditSeparator1", "EditUndo",
-        "FileMenu", "FileQuit", "FileSaveText",
-        "AddMenuHandlers",
-        "Event_MouseMove", "Event_MouseDown", "Event_MouseUp", "Event_MouseDrag",
-        "FilesaveText_Action", "EditPasteMatrix_Action",
-    };
-    // clang-format on
-    info.properties = {{"LBdefaultHt", "Integer"},
-                       {"TAdefaultHt", "Integer"},
-                       {"splitDrag", "Boolean"},
-                       {"ySplitInit", "Integer"},
-                       {"defaultTopTA", "Integer"}};
-    fw::RuntimeRegisterClass(std::move(info));
+    fw::RegisterClass<Window1>(kClass, &Window1::Init);
 }
 
 const fw::ClassInfo& Window1::Lookup() {
-    if (const fw::ClassInfo* registered = fw::RuntimeFindClass(kClassName))
-        return *registered;
-    ctblinit();
-    return *fw::NotNil(fw::RuntimeFindClass(kClassName), "class Window1");
+    return fw::LookupClass(kClass.name, ctblinit);
 }
 
 void Window1::Init() {
     splitDrag(false);
 }
 
+// A new window is whole: Layout, CreateControls and AddMenuHandlers run as it is constructed.
 std::shared_ptr<Window1> Window1::Instance() {
-    std::shared_ptr<fw::Object> window = fw::GetImplicitWindow(kClassName);
-    if (!window) {
-        window = fw::RuntimeNewObject(Lookup());
-        // Raises Layout, CreateControls and AddMenuHandlers: the window is whole when this returns.
-        fw::NotNil(fw::RuntimeCheckCast<fw::Window>(window), "window")->Constructor();
-    }
-    return fw::RuntimeCheckCast<Window1>(window);
+    return fw::ImplicitWindow<Window1>(kClass.name, Lookup);
 }
 
 void Window1::Layout() {
