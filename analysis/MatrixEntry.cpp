@@ -52,10 +52,12 @@ std::optional<MatrixProblem> EnterMatrix(const FieldText& fieldText, const Messa
     p.firstInvariant = p.matrix(1, 1) + p.matrix(2, 2);
     if (p.order == 3)
         p.firstInvariant = p.firstInvariant + p.matrix(3, 3);
+    return p;
+}
 
+void SolveMatrix(MatrixProblem& p) {
     Module1_GenStructure::Jacobi(p.matrix, p.order, p.eigenValues, p.eigenVectors);
     Module1_GenStructure::Eigsrt(p.eigenValues, p.eigenVectors, p.order);
-    return p;
 }
 
 } // namespace analysis

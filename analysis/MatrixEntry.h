@@ -32,8 +32,12 @@ struct MatrixProblem {
 };
 
 // Tests the entries, falls back to the upper-left 2x2 block when the third row or column is incomplete,
-// converts the texts, takes the trace and runs the solver. Empty means exactly the empty text. Returns
-// nothing when the upper-left block is incomplete: the run then stops without any output.
+// converts the texts and takes the trace. Empty means exactly the empty text. Returns nothing when the
+// upper-left block is incomplete: the run then stops without any output.
 std::optional<MatrixProblem> EnterMatrix(const FieldText& fieldText, const MessageSink& showMessage);
+
+// Diagonalises the entered matrix (which the solver overwrites) into the problem's eigenvalues and
+// eigenvectors, sorted from the largest eigenvalue down.
+void SolveMatrix(MatrixProblem& problem);
 
 } // namespace analysis

@@ -5,6 +5,8 @@
 #include "ui/MainMenuBar.h"
 #include "ui/Window1Design.h"
 
+#include <array>
+
 namespace {
 
 // The method table, in slot order after those of Window: creation, control accessors, control
@@ -168,6 +170,42 @@ std::shared_ptr<fw::Label> Window1::Label2() const {
 }
 std::shared_ptr<fw::Separator> Window1::Separator1() const {
     return FindControl<fw::Separator>("Separator1");
+}
+
+template <class Control>
+std::shared_ptr<Control> Window1::Checked(std::shared_ptr<Control> (Window1::*accessor)() const,
+                                          const char* name) const {
+    return fw::NotNil((this->*accessor)(), name);
+}
+
+std::shared_ptr<fw::Listbox> Window1::ResultsTable() const {
+    return Checked(&Window1::Listbox1, "Listbox1");
+}
+std::shared_ptr<fw::TextArea> Window1::ReportArea() const {
+    return Checked(&Window1::TextArea1, "TextArea1");
+}
+std::shared_ptr<fw::Separator> Window1::SplitterGrip() const {
+    return Checked(&Window1::Separator1, "Separator1");
+}
+
+std::shared_ptr<fw::TextField> Window1::EntryField(int field) const {
+    struct Accessor {
+        std::shared_ptr<fw::TextField> (Window1::*get)() const;
+        const char* name;
+    };
+    static constexpr std::array<Accessor, 9> kFields{{
+        {&Window1::TextField1, "TextField1"},
+        {&Window1::TextField2, "TextField2"},
+        {&Window1::TextField3, "TextField3"},
+        {&Window1::TextField4, "TextField4"},
+        {&Window1::TextField5, "TextField5"},
+        {&Window1::TextField6, "TextField6"},
+        {&Window1::TextField7, "TextField7"},
+        {&Window1::TextField8, "TextField8"},
+        {&Window1::TextField9, "TextField9"},
+    }};
+    const Accessor& accessor = kFields.at(static_cast<std::size_t>(field - 1));
+    return Checked(accessor.get, accessor.name);
 }
 
 template <class Item> std::shared_ptr<Item> Window1::FindMenuItem(const std::string& name) const {

@@ -55,6 +55,15 @@ public:
     std::shared_ptr<fw::Label> Label2() const;
     std::shared_ptr<fw::Separator> Separator1() const;
 
+    // The controls as the handlers use them (Listbox1, TextArea1, Separator1 and the nine fields): each
+    // call asks the control's accessor afresh and raises NilObjectException, naming the control, when
+    // the window has none, before anything is read or set.
+    std::shared_ptr<fw::Listbox> ResultsTable() const;
+    std::shared_ptr<fw::TextArea> ReportArea() const;
+    std::shared_ptr<fw::Separator> SplitterGrip() const;
+    // Entry field n: 1..9, row by row (field 3(r-1)+c holds element (r, c)).
+    std::shared_ptr<fw::TextField> EntryField(int field) const;
+
     // Calculate (Window1Calculate.cpp).
     void PushButton1_Action(fw::PushButton& button);
     // Entry mirroring (Window1Mirroring.cpp): each copies its field's text into the field at the transposed
@@ -117,6 +126,9 @@ public:
 
 private:
     template <class Control> std::shared_ptr<Control> FindControl(const std::string& name) const;
+    template <class Control>
+    std::shared_ptr<Control> Checked(std::shared_ptr<Control> (Window1::*accessor)() const,
+                                     const char* name) const;
     template <class Control> void MakeControl(const std::string& name);
     template <class Control>
     void Bind(const std::string& name, fw::Event<Control&> Control::*event,

@@ -3,46 +3,43 @@
 #include "analysis/ResultsReport.h"
 #include "framework/gui/System.h"
 #include "ui/Window1.h"
-#include "ui/Window1EntryFields.h"
 
 // Calculate: one run adds a row per eigenpair and a blank row to the table, then appends its report.
-void Window1::PushButton1_Action(fw::PushButton& button) {
-    (void)button;
+void Window1::PushButton1_Action(fw::PushButton&) {
     // Set before the entry tests, so a run they stop sets it too.
     if (fw::Keyboard::AsyncAltKey()) {
-        fw::NotNil(Listbox1(), "Listbox1")->ColumnCount(7);
-        fw::NotNil(Listbox1(), "Listbox1")->Heading(5, "Trend");
-        fw::NotNil(Listbox1(), "Listbox1")->Heading(6, "Plunge");
+        ResultsTable()->ColumnCount(7);
+        ResultsTable()->Heading(5, "Trend");
+        ResultsTable()->Heading(6, "Plunge");
     } else {
-        fw::NotNil(Listbox1(), "Listbox1")->ColumnCount(5);
+        ResultsTable()->ColumnCount(5);
     }
 
-    const analysis::FieldText fieldText = [this](int field) {
-        return fw::NotNil(EntryField(*this, field), "entry field")->Text();
-    };
+    const analysis::FieldText fieldText = [this](int field) { return EntryField(field)->Text(); };
     std::optional<analysis::MatrixProblem> problem =
         analysis::EnterMatrix(fieldText, [](const std::string& message) { fw::MsgBox(message); });
     if (!problem)
         return;
+    analysis::SolveMatrix(*problem);
     if (problem->order == 3)
         analysis::OrientPrincipalAxes(problem->eigenVectors, problem->trend, problem->plunge);
 
     std::string report = analysis::ReportMatrixPart(fieldText);
 
     for (std::int64_t i = 1; i <= problem->order; ++i) {
-        fw::NotNil(Listbox1(), "Listbox1")->AddRow(fw::Array<std::string>());
+        ResultsTable()->AddRow(fw::Array<std::string>());
         const std::vector<std::string> cells = analysis::EigenpairRowCells(*problem, i);
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            const std::shared_ptr<fw::Listbox> list = fw::NotNil(Listbox1(), "Listbox1");
+            const std::shared_ptr<fw::Listbox> list = ResultsTable();
             list->Cell(list->ListCount() - 1, static_cast<std::int64_t>(column), cells[column]);
         }
     }
     // Separates this run's rows from the next run's.
-    fw::NotNil(Listbox1(), "Listbox1")->AddRow(fw::Array<std::string>());
+    ResultsTable()->AddRow(fw::Array<std::string>());
 
     const analysis::Invariants invariants = analysis::ComputeInvariants(problem->eigenValues, problem->order);
     report += analysis::ReportInvariantsPart(problem->firstInvariant, invariants, problem->order);
 
     // After whatever the area holds: earlier reports and the user's own notes.
-    fw::NotNil(TextArea1(), "TextArea1")->AppendText(report);
+    ReportArea()->AppendText(report);
 }

@@ -1,6 +1,5 @@
 #include "analysis/EntryMirroring.h"
 #include "ui/Window1.h"
-#include "ui/Window1EntryFields.h"
 
 // The matrix is symmetric: an off-diagonal entry is typed once and copied to the transposed place when
 // its field loses the focus. After the last off-diagonal field of rows 1 and 2 the focus goes on to the
@@ -10,10 +9,10 @@ namespace {
 
 void Mirror(const Window1& window, const fw::TextField& field, int number) {
     const analysis::MirrorPair pair = analysis::MirrorOf(number).value();
-    fw::NotNil(EntryField(window, pair.mirror), "mirror field")->Text(field.Text());
+    window.EntryField(pair.mirror)->Text(field.Text());
     if (pair.focusAfter) {
-        fw::NotNil(EntryField(window, *pair.focusAfter), "entry field")->SetFocus();
-        fw::NotNil(EntryField(window, *pair.focusAfter), "entry field")->SelectAll();
+        window.EntryField(*pair.focusAfter)->SetFocus();
+        window.EntryField(*pair.focusAfter)->SelectAll();
     }
 }
 

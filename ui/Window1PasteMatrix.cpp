@@ -2,7 +2,6 @@
 #include "framework/core/Text.h"
 #include "framework/gui/System.h"
 #include "ui/Window1.h"
-#include "ui/Window1EntryFields.h"
 
 // Paste Matrix: fills the entry fields from a matrix on the clipboard, values unchanged. It neither
 // mirrors nor calculates: the user checks the fields and presses Calculate.
@@ -15,6 +14,6 @@ bool Window1::EditPasteMatrix_Action() {
         return false;
     }
     for (const analysis::FieldWrite& write : *writes)
-        fw::NotNil(EntryField(*this, write.field), "entry field")->Text(write.text);
+        EntryField(write.field)->Text(write.text);
     return true;
 }

@@ -13,16 +13,14 @@ bool Window1::FilesaveText_Action() {
     const std::shared_ptr<fw::TextOutputStream> stream = fw::TextOutputStream::Create(file);
 
     std::vector<std::vector<std::string>> rows;
-    for (std::int64_t row = 0; row <= fw::NotNil(Listbox1(), "Listbox1")->ListCount() - 1; ++row) {
+    for (std::int64_t row = 0; row <= ResultsTable()->ListCount() - 1; ++row) {
         std::vector<std::string> cells;
-        for (std::int64_t column = 0; column <= fw::NotNil(Listbox1(), "Listbox1")->ColumnCount() - 1;
-             ++column)
-            cells.push_back(fw::NotNil(Listbox1(), "Listbox1")->Cell(row, column));
+        for (std::int64_t column = 0; column <= ResultsTable()->ColumnCount() - 1; ++column)
+            cells.push_back(ResultsTable()->Cell(row, column));
         rows.push_back(std::move(cells));
     }
     const analysis::SavedReportContent content =
-        analysis::BuildSavedReport(rows, fw::NotNil(Listbox1(), "Listbox1")->ColumnCount(),
-                                   fw::NotNil(TextArea1(), "TextArea1")->Text());
+        analysis::BuildSavedReport(rows, ResultsTable()->ColumnCount(), ReportArea()->Text());
 
     for (const std::string& line : content.lines)
         fw::NotNil(stream, "output stream")->WriteLine(line);

@@ -18,16 +18,14 @@ constexpr std::int64_t kGripToTextArea = 8;
 // Right of the table's left edge and within the band's height; the geometry is read anew, clause by
 // clause, and the first clause that fails ends the test.
 bool BesideGrip(const Window1& window, std::int64_t x, std::int64_t y) {
-    return fw::NotNil(window.Listbox1(), "Listbox1")->Left() < x &&
-           fw::NotNil(window.Separator1(), "Separator1")->Top() - kBandHalfHeight < y &&
-           y < fw::NotNil(window.Separator1(), "Separator1")->Top() + kBandHalfHeight;
+    return window.ResultsTable()->Left() < x && window.SplitterGrip()->Top() - kBandHalfHeight < y &&
+           y < window.SplitterGrip()->Top() + kBandHalfHeight;
 }
 
 } // namespace
 
 void Window1::Event_MouseMove(std::int64_t x, std::int64_t y) {
-    const bool inBand = BesideGrip(*this, x, y) && x < fw::NotNil(Listbox1(), "Listbox1")->Left() +
-                                                           fw::NotNil(Listbox1(), "Listbox1")->Width();
+    const bool inBand = BesideGrip(*this, x, y) && x < ResultsTable()->Left() + ResultsTable()->Width();
     if (inBand)
         MouseCursor(fw::System::Cursors::SplitterNorthSouth());
     else
@@ -40,22 +38,19 @@ bool Window1::Event_MouseDown(std::int64_t x, std::int64_t y) {
         return false;
     splitDrag(true);
     ySplitInit(y);
-    LBdefaultHt(fw::NotNil(Listbox1(), "Listbox1")->Height());
-    TAdefaultHt(fw::NotNil(TextArea1(), "TextArea1")->Height());
-    defaultTopTA(fw::NotNil(TextArea1(), "TextArea1")->Top());
+    LBdefaultHt(ResultsTable()->Height());
+    TAdefaultHt(ReportArea()->Height());
+    defaultTopTA(ReportArea()->Top());
     return true;
 }
 
-void Window1::Event_MouseUp(std::int64_t x, std::int64_t y) {
-    (void)x;
-    (void)y;
+void Window1::Event_MouseUp(std::int64_t, std::int64_t) {
     splitDrag(false);
 }
 
 // A step that would make either pane lower than the least height is ignored, not clamped: the panes
 // stay where the last applied step put them.
-void Window1::Event_MouseDrag(std::int64_t x, std::int64_t y) {
-    (void)x;
+void Window1::Event_MouseDrag(std::int64_t, std::int64_t y) {
     if (!splitDrag())
         return;
     const std::int64_t dy = y - ySplitInit();
@@ -63,8 +58,8 @@ void Window1::Event_MouseDrag(std::int64_t x, std::int64_t y) {
         return;
     if (LBdefaultHt() + dy < kMinPaneHeight)
         return;
-    fw::NotNil(Listbox1(), "Listbox1")->Height(LBdefaultHt() + dy);
-    fw::NotNil(TextArea1(), "TextArea1")->Top(defaultTopTA() + dy);
-    fw::NotNil(TextArea1(), "TextArea1")->Height(TAdefaultHt() - dy);
-    fw::NotNil(Separator1(), "Separator1")->Top(defaultTopTA() - kGripToTextArea + dy);
+    ResultsTable()->Height(LBdefaultHt() + dy);
+    ReportArea()->Top(defaultTopTA() + dy);
+    ReportArea()->Height(TAdefaultHt() - dy);
+    SplitterGrip()->Top(defaultTopTA() - kGripToTextArea + dy);
 }

@@ -123,9 +123,7 @@ std::string Object::ClassName() const {
     return class_ ? class_->name : "Object";
 }
 
-void Object::CollectProperties(std::vector<const PropertyAccess*>& out) const {
-    (void)out;
-}
+void Object::CollectProperties(std::vector<const PropertyAccess*>&) const {}
 
 const Object::PropertyAccess* Object::FindProperty(std::string_view name) const {
     std::vector<const PropertyAccess*> all;

@@ -93,25 +93,12 @@ public:
     // The window's events, raised by the framework.
     virtual void Layout() {}
     virtual void CreateControls() {}
-    virtual void AddMenuHandlers(Window& window) { (void)window; }
+    virtual void AddMenuHandlers(Window& /*window*/) {}
     // True when the press is taken: MouseDrag and MouseUp then follow for it.
-    virtual bool MouseDown(std::int64_t x, std::int64_t y) {
-        (void)x;
-        (void)y;
-        return false;
-    }
-    virtual void MouseDrag(std::int64_t x, std::int64_t y) {
-        (void)x;
-        (void)y;
-    }
-    virtual void MouseMove(std::int64_t x, std::int64_t y) {
-        (void)x;
-        (void)y;
-    }
-    virtual void MouseUp(std::int64_t x, std::int64_t y) {
-        (void)x;
-        (void)y;
-    }
+    virtual bool MouseDown(std::int64_t /*x*/, std::int64_t /*y*/) { return false; }
+    virtual void MouseDrag(std::int64_t /*x*/, std::int64_t /*y*/) {}
+    virtual void MouseMove(std::int64_t /*x*/, std::int64_t /*y*/) {}
+    virtual void MouseUp(std::int64_t /*x*/, std::int64_t /*y*/) {}
 
 protected:
     void CollectProperties(std::vector<const PropertyAccess*>& out) const override;

@@ -11,19 +11,24 @@ namespace {
 
 using analysis::EnterMatrix;
 using analysis::MatrixProblem;
+using analysis::SolveMatrix;
 
 // Nine entry fields that log every read and every message, so the order of both can be checked.
 struct Entry {
     std::array<std::string, 9> texts;
     std::vector<std::string> log;
 
+    // The entry stage and then, as Calculate does, the solver.
     std::optional<MatrixProblem> Run() {
-        return EnterMatrix(
+        std::optional<MatrixProblem> problem = EnterMatrix(
             [this](int field) {
                 log.push_back(std::to_string(field));
                 return texts.at(static_cast<std::size_t>(field - 1));
             },
             [this](const std::string& message) { log.push_back("msg: " + message); });
+        if (problem)
+            SolveMatrix(*problem);
+        return problem;
     }
 };
 

@@ -5,7 +5,6 @@
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Services.h"
 #include "ui/Window1.h"
-#include "ui/Window1EntryFields.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -41,7 +40,7 @@ protected:
         fw::InstallSystemServices(previous_);
     }
 
-    std::shared_ptr<fw::TextField> Field(int n) const { return EntryField(*window, n); }
+    std::shared_ptr<fw::TextField> Field(int n) const { return window->EntryField(n); }
     QWidget* FieldWidget(int n) const { return Field(n)->NativeWidget(); }
 
     static QWidget* Focused() {
