@@ -4,7 +4,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/Services.h"
-#include "framework/gui/SystemInternal.h"
+#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/WindowNative.h"
 

@@ -63,8 +63,4 @@ std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
 // The open windows, front first.
 std::vector<std::shared_ptr<Window>> OpenWindows();
 
-// Drops the runtime's global state (app object, open windows, pending exception, exit status,
-// registered file types) so that each test starts as a fresh process would. Class registrations stay.
-void RuntimeResetForTests();
-
 } // namespace fw

@@ -3,7 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
 #include "framework/gui/Services.h"
-#include "framework/gui/SystemInternal.h"
+#include "framework/gui/Testing.h"
 
 #include <QSaveFile>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Services.h"
+#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 #include "ui/Startup.h"
 

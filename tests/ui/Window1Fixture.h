@@ -4,6 +4,7 @@
 #include "framework/core/Text.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Services.h"
+#include "framework/gui/Testing.h"
 #include "ui/Window1.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "framework/gui/Controls.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Services.h"
+#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 
 #include <QMainWindow>
