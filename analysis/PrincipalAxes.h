@@ -6,7 +6,9 @@
 
 namespace analysis {
 
-// Degrees per radian for the trend and plunge shown in the table.
+// Degrees per radian for the trend and plunge shown in the table: 180/pi rounded to ten decimals, the
+// factor Quarvel has always used (the exact 180/pi could round an angle on the edge of a hundredth the
+// other way).
 inline constexpr double kDegreesPerRadian = 57.2957795131;
 
 // Turns each of the three eigenvectors (columns 1..3; x north, y east, z down) into the lower hemisphere,

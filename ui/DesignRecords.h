@@ -10,7 +10,7 @@
 // record, which differ between windows only in their values.
 namespace DesignRecords {
 
-// A control that is not part of a control array.
+// A control that is not part of a control array: the least 32-bit integer, as designs record it.
 inline constexpr std::int64_t kNoIndex = -2147483648;
 inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 inline constexpr std::uint32_t kBlack = 0x00000000;

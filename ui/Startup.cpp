@@ -46,6 +46,8 @@ void Main(const StartupSteps& steps) {
     if (!failure) {
         try {
             fw::RuntimeSetExceptionHelper(fw::CallFunctionWithExceptionHandling);
+            // The framework release Quarvel is written against, as year.release: 2019 release 1.1.
+            // The runtime keeps it; nothing in Quarvel depends on it.
             fw::RuntimeSetRBVersion(2019.011);
             EarlyStartup(steps);
             fw::RunFrameworkInitialization(LateStartup);
@@ -80,6 +82,8 @@ void InitFileTypes() {
 void NewAppInstance() {
     std::shared_ptr<App> app = fw::RuntimeCheckCast<App>(fw::RuntimeNewObject(App::Lookup()));
     fw::NotNil(app, "application")->Constructor();
+    // Version 1.1.0, no non-release build number, stage code 3: a final release (the framework counts
+    // 0 development, 1 alpha, 2 beta, 3 final). Nothing reads the version data back.
     app->_x_SetVersionData(1, 1, 0, 0, 3, "v. 1.1.0 " + std::string(AboutwindowDesign::kCreditLine),
                            "v. 1.1.0", "");
     // The first use of the shared bar builds it; the main window takes the same one later.

@@ -118,7 +118,8 @@ void Window1::CreateControls0() {
 }
 
 void Window1::Listbox1_Open(fw::Listbox& list) {
-    // All seven columns, the trend and plunge columns included, although five show at first.
+    // All seven columns, the trend and plunge columns included, although five show at first. Header
+    // type 1 comes with the design; the framework keeps it per column and it changes nothing on screen.
     for (std::int64_t column = 0; column <= 6; ++column)
         list.HeaderType(column, 1);
 }

@@ -6,7 +6,8 @@
 
 // Calculate: one run adds a row per eigenpair and a blank row to the table, then appends its report.
 void Window1::PushButton1_Action(fw::PushButton&) {
-    // Set before the entry tests, so a run they stop sets it too.
+    // Seven columns show each axis's trend and plunge, five leave them out. Set before the entry
+    // tests, so a run they stop sets it too.
     if (fw::Keyboard::AsyncAltKey()) {
         ResultsTable()->ColumnCount(7);
         ResultsTable()->Heading(5, "Trend");
