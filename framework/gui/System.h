@@ -2,6 +2,7 @@
 
 #include "framework/gui/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,19 +28,26 @@ private:
 // from its Extensions; no filter when no registered type bears that name); nil on cancel.
 std::shared_ptr<FolderItem> GetSaveFolderItem(const std::string& filter, const std::string& defaultName);
 
-// A text file being written, in UTF-8. The target is replaced only at Close, so a failed write
-// never damages an existing file; a failure raises IOException naming the file and the reason.
+// A text file being written, in UTF-8. The target is replaced only at Close, so a failed save never
+// damages an existing file: every failure raises IOException naming the file and the reason, and
+// leaves the target with its old bytes (or absent) and no temporary file behind. A symbolic link is
+// followed, and what it points to is replaced; the saved file keeps the replaced one's permissions.
 class TextOutputStream : public Object {
 public:
+    // What is written goes out in blocks of this size: a failure shows at the Write that fills a
+    // block, or at Close.
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
     ~TextOutputStream() override;
     std::string ClassName() const override { return "TextOutputStream"; }
 
-    // Raises NilObjectException for nil, IOException when the file cannot be created.
+    // Raises NilObjectException for nil, IOException when the file cannot be created or the place
+    // holds something other than a regular file (a folder, a device, a pipe, a socket).
     static std::shared_ptr<TextOutputStream> Create(const std::shared_ptr<FolderItem>& file);
     void WriteLine(const std::string& text); // the text, then EndOfLine
     void Write(const std::string& text);
     // Puts what was written in place of the target. A stream dropped without Close writes nothing;
-    // a write after Close raises IOException; a second Close does nothing.
+    // a write after Close or after a failure raises IOException; a second Close does nothing.
     void Close();
 
 private:

@@ -1,5 +1,6 @@
 #include "framework/gui/System.h"
 #include "FakeServices.h"
+#include "FileSizeLimit.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
 #include "framework/gui/Services.h"
@@ -12,8 +13,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -32,6 +39,13 @@ void Put(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 class SystemTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -43,9 +57,20 @@ protected:
         fw::InstallSystemServices(previous);
         fw::detail::ClearRegisteredFileTypes();
     }
-    fs::path At(const std::string& name) const { return fs::path(dir.path().toStdString()) / name; }
-    std::shared_ptr<fw::FolderItem> Item(const fs::path& path) const {
+    fs::path At(const std::string& name) const {
+        return name.empty() ? fs::path(dir.path().toStdString()) : fs::path(dir.path().toStdString()) / name;
+    }
+    static std::shared_ptr<fw::FolderItem> Item(const fs::path& path) {
         return std::make_shared<fw::FolderItem>(path.string());
+    }
+    // The message of the IOException that creating a stream on the place raises.
+    static std::string SaveFailure(const fs::path& place) {
+        try {
+            fw::TextOutputStream::Create(Item(place));
+        } catch (const fw::IOException& e) {
+            return e.Message();
+        }
+        return "(no exception)";
     }
 
     QTemporaryDir dir;
@@ -98,24 +123,128 @@ TEST_F(SystemTest, StreamDroppedWithoutCloseWritesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
 }
 
-TEST_F(SystemTest, StreamThatCannotBeCreatedRaisesIOExceptionNamingTheFile) {
+TEST_F(SystemTest, StreamThatCannotBeCreatedRaisesIOExceptionNamingTheFileAndWhy) {
     // Tests run as root, so an unwritable place is one that cannot be a file at all.
     Put(At("plain"), "a regular file");
-    fs::create_directory(At("folder"));
-    const fs::path places[] = {At("plain") / "out.txt", At("missing") / "out.txt", At("folder")};
-    for (const auto& place : places) {
-        try {
-            fw::TextOutputStream::Create(Item(place));
-            ADD_FAILURE() << "no exception for " << place;
-        } catch (const fw::IOException& e) {
-            EXPECT_NE(e.Message().find(place.string()), std::string::npos) << e.Message();
-            EXPECT_GT(e.Message().size(), place.string().size() + 12)
-                << "the reason is missing: " << e.Message();
-        }
-    }
+    const std::pair<fs::path, std::string> places[] = {
+        {At("plain") / "out.txt", "Not a directory"},
+        {At("missing") / "out.txt", "No such file or directory"},
+    };
+    for (const auto& [place, reason] : places)
+        EXPECT_EQ(SaveFailure(place), "cannot save \"" + place.string() + "\": " + reason);
     EXPECT_EQ(Contents(At("plain")), "a regular file");
-    EXPECT_TRUE(fs::is_directory(At("folder")));
+    EXPECT_EQ(Names(At("")), std::set<std::string>{"plain"});
     EXPECT_THROW(fw::TextOutputStream::Create(nullptr), fw::NilObjectException);
+}
+
+// Saving over a device, a pipe, a socket or a folder would destroy it, and opening one may block.
+TEST_F(SystemTest, StreamRefusesAPlaceThatIsNotARegularFileAndLeavesItAlone) {
+    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0644), 0);
+    fs::create_directory(At("folder"));
+    Put(At("folder") / "inside", "untouched");
+    fs::create_symlink("pipe", At("link to pipe"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = At("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const std::pair<fs::path, fs::file_type> places[] = {
+        {At("pipe"), fs::file_type::fifo},       {At("folder"), fs::file_type::directory},
+        {At("socket"), fs::file_type::socket},   {At("link to pipe"), fs::file_type::symlink},
+        {"/dev/null", fs::file_type::character},
+    };
+    for (const auto& [place, kind] : places) {
+        EXPECT_EQ(SaveFailure(place), "cannot save \"" + place.string() + "\": not a regular file");
+        EXPECT_EQ(fs::symlink_status(place).type(), kind) << place;
+    }
+    ::close(socket);
+    EXPECT_EQ(fs::read_symlink(At("link to pipe")), "pipe");
+    EXPECT_EQ(Contents(At("folder") / "inside"), "untouched");
+    EXPECT_EQ(Names(At("")), (std::set<std::string>{"folder", "link to pipe", "pipe", "socket"}));
+}
+
+TEST_F(SystemTest, StreamReplacesWhatALinkPointsToAndKeepsItsPermissions) {
+    fs::create_directory(At("reports"));
+    Put(At("reports") / "r1.txt", "old");
+    fs::permissions(At("reports") / "r1.txt", fs::perms(0604));
+    fs::create_symlink("reports/r1.txt", At("current.txt"));
+    fs::create_symlink(At("current.txt"), At("latest.txt"));
+    fs::create_symlink("reports/r2.txt", At("next.txt")); // points nowhere yet
+    const mode_t umask = ::umask(027);
+    for (const char* link : {"current.txt", "latest.txt", "next.txt"}) {
+        auto stream = fw::TextOutputStream::Create(Item(At(link)));
+        stream->Write(std::string("saved through ") + link);
+        stream->Close();
+    }
+    ::umask(umask);
+
+    EXPECT_EQ(fs::read_symlink(At("current.txt")), "reports/r1.txt");
+    EXPECT_EQ(fs::read_symlink(At("latest.txt")), At("current.txt"));
+    EXPECT_EQ(fs::read_symlink(At("next.txt")), "reports/r2.txt");
+    EXPECT_EQ(Contents(At("reports") / "r1.txt"), "saved through latest.txt");
+    EXPECT_EQ(Contents(At("reports") / "r2.txt"), "saved through next.txt");
+    EXPECT_EQ(fs::status(At("reports") / "r1.txt").permissions(), fs::perms(0604)) << "kept";
+    EXPECT_EQ(fs::status(At("reports") / "r2.txt").permissions(), fs::perms(0640)) << "0666 less the umask";
+    EXPECT_EQ(Names(At("reports")), (std::set<std::string>{"r1.txt", "r2.txt"}));
+}
+
+// A full disk, for real: past the file-size limit every write fails with EFBIG. Whether it strikes
+// the first block, a later one or the last, flushed by Close, the save fails with the reason and the
+// target keeps its old bytes, or stays absent.
+TEST_F(SystemTest, FailedWriteRaisesTheReasonAndLeavesTheTargetAsItWas) {
+    const std::string block(fw::TextOutputStream::kBlockSize, 'x');
+    const std::string tail(2000, 'y');
+    struct Case {
+        const char* what;
+        bool existing;
+        rlim_t limit;
+        std::vector<std::string> writes;
+        std::size_t failingCall; // a Write's index, or the number of writes for Close
+    };
+    const Case cases[] = {
+        {"first write", true, 0, {block}, 0},
+        {"first write, partly done", true, 1000, {block}, 0},
+        {"a later write", true, block.size() + 1000, {block, "a line\n", block}, 2},
+        {"flush on Close", true, block.size() + 1000, {block, tail}, 2},
+        {"flush on Close, new file", false, block.size() + 1000, {block, tail}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = At(c.what);
+        fs::create_directory(folder);
+        const fs::path target = folder / "report.txt";
+        if (c.existing)
+            Put(target, "old report\r\nline two\n");
+
+        auto stream = fw::TextOutputStream::Create(Item(target));
+        std::size_t failedAt = 0;
+        std::string message;
+        {
+            testing_support::FileSizeLimit limit(c.limit);
+            try {
+                for (; failedAt < c.writes.size(); ++failedAt)
+                    stream->Write(c.writes[failedAt]);
+                stream->Close();
+                failedAt = std::string::npos;
+            } catch (const fw::IOException& e) {
+                message = e.Message();
+            }
+        }
+        EXPECT_EQ(failedAt, c.failingCall);
+        EXPECT_EQ(message, "cannot save \"" + target.string() + "\": File too large");
+        if (c.existing) {
+            EXPECT_EQ(Contents(target), "old report\r\nline two\n");
+            EXPECT_EQ(Names(folder), std::set<std::string>{"report.txt"});
+        } else {
+            EXPECT_EQ(Names(folder), std::set<std::string>{});
+        }
+        EXPECT_THROW(stream->Write("more"), fw::IOException) << "the stream is done";
+        stream->Close();
+        EXPECT_EQ(Names(folder).size(), c.existing ? 1u : 0u);
+    }
 }
 
 TEST_F(SystemTest, StreamFailingAtCloseRaisesIOExceptionAndLeavesThePlaceAsItWas) {
