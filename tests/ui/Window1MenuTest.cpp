@@ -1,5 +1,6 @@
 // Save Text and Paste Matrix through their shortcuts, and the menu-item accessors.
 
+#include "FileSizeLimit.h"
 #include "Window1Fixture.h"
 #include "analysis/ClipboardMatrix.h"
 #include "ui/FileTypes1.h"
@@ -87,6 +88,43 @@ TEST_F(Window1MenuTest, CancellingTheSaveDialogWritesNothing) {
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(services->saveDialogs.size(), 2u) << "the shortcut reaches the handler too";
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+// A full disk while saving: the save fails with the reason, and the old file, the table and the
+// notes all stay as they were.
+TEST_F(Window1MenuTest, SaveTextThatFailsKeepsTheOldFileAndTheWindowAndSaysWhy) {
+    Calculate(false);
+    Click(window->TextArea1()->NativeWidget());
+    Type("my notes");
+    const std::string area = ReportArea();
+    const std::string table = TableLine(0) + TableLine(1) + TableLine(2);
+    const QString path = dir_.filePath("report.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older report\n");
+    }
+    services->saveAnswers.push_back(path.toStdString());
+    {
+        testing_support::FileSizeLimit limit(100);
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+
+    EXPECT_EQ(services->messages,
+              std::vector<std::string>{"An exception of class IOException was not handled.\n\n"
+                                       "cannot save \"" +
+                                       path.toStdString() + "\": File too large"});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "an older report\n");
+    EXPECT_EQ(
+        QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{"report.txt"});
+    EXPECT_EQ(window->Listbox1()->ListCount(), 4);
+    EXPECT_EQ(TableLine(0) + TableLine(1) + TableLine(2), table);
+    EXPECT_EQ(ReportArea(), area);
+    EXPECT_NE(area.find("my notes"), std::string::npos);
+    EXPECT_TRUE(window->NativeWindow()->isVisible());
 }
 
 TEST_F(Window1MenuTest, PasteMatrixFillsTheFieldsAsTheyStand) {
