@@ -1,5 +1,7 @@
 #include "framework/gui/Services.h"
 
+#include "framework/gui/SaveDialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -25,9 +27,12 @@ public:
     std::optional<std::string> ChooseSaveFile(const std::string& nameFilter,
                                               const std::string& defaultName) override {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), QString(),
-            QDir(folder).filePath(QString::fromStdString(defaultName)), QString::fromStdString(nameFilter));
+        const auto dialog =
+            detail::MakeSaveDialog(QApplication::activeWindow(), QString::fromStdString(nameFilter),
+                                   QDir(folder).filePath(QString::fromStdString(defaultName)));
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        const QString path = dialog->selectedFiles().value(0);
         if (path.isEmpty())
             return std::nullopt;
         return path.toStdString();

@@ -1,0 +1,19 @@
+#pragma once
+
+// Internal to framework/gui: the save dialog that the real system services show.
+
+#include <memory>
+
+class QFileDialog;
+class QString;
+class QWidget;
+
+namespace fw::detail {
+
+// Qt's own save dialog, built but not shown, opening on defaultPath's folder with its name filled
+// in. Its listing decides icons and types by a file's name and kind alone and never opens a file it
+// lists: reading one may block for good (a file in /proc, a pipe), and the dialog with it.
+std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& nameFilter,
+                                            const QString& defaultPath);
+
+} // namespace fw::detail
