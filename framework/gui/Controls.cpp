@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace fw {
@@ -154,8 +155,10 @@ void ApplyField(RectControl& control) {
         return;
     field->setReadOnly(ValueOf<bool>(control, "ReadOnly"));
     field->setEchoMode(ValueOf<bool>(control, "Password") ? QLineEdit::Password : QLineEdit::Normal);
+    // LimitText 0 is no limit: the field takes a pasted value whole, however long.
     const std::int64_t limit = ValueOf<std::int64_t>(control, "LimitText");
-    field->setMaxLength(limit > 0 ? ToInt(limit) : 32767);
+    constexpr std::int64_t noLimit = std::numeric_limits<int>::max();
+    field->setMaxLength(static_cast<int>(limit > 0 ? std::min(limit, noLimit) : noLimit));
     field->setFrame(ValueOf<bool>(control, "Border"));
     field->setPlaceholderText(QString::fromStdString(ValueOf<std::string>(control, "CueText")));
     field->setAlignment(HorizontalAlignment(ValueOf<std::int64_t>(control, "Alignment")) | Qt::AlignVCenter);

@@ -4,6 +4,8 @@
 #include "Window1Fixture.h"
 #include "analysis/MatrixEntry.h"
 
+#include <QClipboard>
+
 #include <vector>
 
 namespace {
@@ -151,6 +153,29 @@ TEST_F(CalculateTest, ReportQuotesEntriesAsTyped) {
     EXPECT_EQ(window->Listbox1()->ListCount(), 4) << "a text that is no number is no failure";
     const std::string report = ReportArea();
     EXPECT_NE(report.find(Lines({"\t 3\tabc\t0", "\tabc\t2\t0"})), std::string::npos) << report;
+}
+
+// The entries' LimitText is 0: no limit, however long the pasted value; a positive limit still cuts.
+TEST_F(CalculateTest, AnEntryTakesALongPastedValueWhole) {
+    std::string pasted;
+    while (pasted.size() < 40000)
+        pasted += "0.123456789";
+    pasted += "e-3";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pasted));
+    ASSERT_EQ(Focused(), FieldWidget(1));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Type("5");
+    const std::string text = Field(1)->Text();
+    EXPECT_EQ(text.size(), 40011u);
+    EXPECT_TRUE(text == pasted + "5") << "the value is changed within";
+
+    Field(2)->SetPropertyValue("LimitText", std::int64_t{5});
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), FieldWidget(2));
+    QGuiApplication::clipboard()->setText("123456789");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Type("0");
+    EXPECT_EQ(Field(2)->Text(), "12345");
 }
 
 // Mirroring
