@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace fw {
@@ -66,6 +68,60 @@ protected:
 
 private:
     bool holding_ = false;
+};
+
+// The plain-text edit of a TextArea. With HideSelection its selection is not drawn while another
+// control has the focus; it is kept, and drawn again when the area gets the focus back. Another window
+// or a menu taking the keyboard for a while leaves it drawn, as the platform shows it.
+class AreaWidget : public QPlainTextEdit {
+public:
+    void HideSelection(bool value) {
+        hideSelection_ = value;
+        ShowSelection();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        away_ = false;
+        ShowSelection();
+        QPlainTextEdit::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return;
+        away_ = true;
+        ShowSelection();
+    }
+
+private:
+    // Hidden by drawing the selection in the colours of unselected text.
+    void ShowSelection() {
+        const bool hide = hideSelection_ && away_;
+        if (hide == hidden_)
+            return;
+        hidden_ = hide;
+        if (hide) {
+            ownPalette_ =
+                testAttribute(Qt::WA_SetPalette) ? std::optional<QPalette>(palette()) : std::nullopt;
+            QPalette plain = palette();
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                plain.setBrush(group, QPalette::Highlight, plain.brush(group, QPalette::Base));
+                plain.setBrush(group, QPalette::HighlightedText, plain.brush(group, QPalette::Text));
+            }
+            setPalette(plain);
+        } else {
+            setPalette(ownPalette_.value_or(QPalette()));
+        }
+    }
+
+    bool hideSelection_ = false;
+    bool away_ = true; // another control has the focus, or none has had it yet
+    bool hidden_ = false;
+    std::optional<QPalette> ownPalette_; // the palette set on the area before the selection was hidden
 };
 
 Qt::Alignment HorizontalAlignment(std::int64_t alignment) {
@@ -176,6 +232,8 @@ void ApplyArea(RectControl& control) {
     area->setHorizontalScrollBarPolicy(
         ValueOf<bool>(control, "ScrollBarHorizontal") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area->setFrameShape(ValueOf<bool>(control, "Border") ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (auto* own = dynamic_cast<AreaWidget*>(area))
+        own->HideSelection(ValueOf<bool>(control, "HideSelection"));
 }
 
 void ApplyLabel(RectControl& control) {
@@ -643,7 +701,7 @@ void TextField::CollectProperties(std::vector<const PropertyAccess*>& out) const
 
 // TextArea
 
-TextArea::TextArea() : RectControl(new QPlainTextEdit) {
+TextArea::TextArea() : RectControl(new AreaWidget) {
     ControlAccess::Of(*this).box = {0, 0, 100, 100};
     ControlAccess::Place(*this);
     ApplyFont(*this);
@@ -691,7 +749,7 @@ void TextArea::CollectProperties(std::vector<const PropertyAccess*>& out) const 
         K::Kept("LineHeight", PropertyType::Double, 0.0),
         K::Kept("LineSpacing", PropertyType::Double, 1.0),
         K::Kept("MultiLine", PropertyType::Boolean, true),
-        K::Kept("HideSelection", PropertyType::Boolean, true),
+        K::Kept("HideSelection", PropertyType::Boolean, true, ApplyArea),
         K::Kept("ScrollBarHorizontal", PropertyType::Boolean, false, ApplyArea),
         K::Kept("ScrollBarVertical", PropertyType::Boolean, true, ApplyArea),
         K::Kept("Styled", PropertyType::Boolean, true),

@@ -151,6 +151,50 @@ TEST_F(ControlsTest, AppendTextLeavesTheUsersCaretAndSelectionAlone) {
     EXPECT_EQ(area->Text(), "notes\nmore!Matrix as entered:\n1st invariant = \t3\n");
 }
 
+// Pixels of the area drawn in a selection colour of the style, active or inactive.
+int HighlightedPixels(const QPlainTextEdit& edit) {
+    const QPalette style = QApplication::palette(&edit);
+    const QRgb active = style.color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb inactive = style.color(QPalette::Inactive, QPalette::Highlight).rgb();
+    const QImage shot = edit.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (const QRgb pixel = shot.pixel(x, y); pixel == active || pixel == inactive)
+                ++count;
+    return count;
+}
+
+TEST_F(ControlsTest, HideSelectionDrawsTheSelectionOnlyWhileTheAreaHasTheFocus) {
+    auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("Top", 150).Bytes());
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "HideSelection True" : "HideSelection False");
+        const std::string name = hide ? "TextArea1" : "TextArea2";
+        auto area = Add<fw::TextArea>(name, fw::PropertyRecord().Boolean("HideSelection", hide).Bytes());
+        auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+        area->Text("Matrix as entered:\nmy notes");
+        area->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(edit->textCursor().selectedText(), QString("Matrix as entered:\u2029my notes"));
+        EXPECT_GT(HighlightedPixels(*edit), 0) << "drawn while the area has the focus";
+
+        QTest::mouseClick(field->NativeWidget(), Qt::LeftButton);
+        ASSERT_TRUE(field->HasFocus());
+        if (hide)
+            EXPECT_EQ(HighlightedPixels(*edit), 0) << "drawn while another control has the focus";
+        else
+            EXPECT_GT(HighlightedPixels(*edit), 0) << "hidden without HideSelection";
+
+        // The selection is kept, and drawn again with the focus back.
+        area->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+        EXPECT_EQ(edit->textCursor().selectedText(), QString("Matrix as entered:\u2029my notes"));
+        EXPECT_GT(HighlightedPixels(*edit), 0);
+        area->Visible(false);
+    }
+}
+
 TEST_F(ControlsTest, ATabGoesIntoATextAreaThatAcceptsTabs) {
     auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Boolean("AcceptTabs", true).Bytes());
     auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("Top", 120).Bytes());
