@@ -1,6 +1,7 @@
 #include "analysis/MatrixEntry.h"
 #include "analysis/PrincipalAxes.h"
 #include "analysis/ResultsReport.h"
+#include "framework/core/Text.h"
 #include "framework/gui/System.h"
 #include "ui/Window1.h"
 
@@ -27,6 +28,7 @@ void Window1::PushButton1_Action(fw::PushButton&) {
 
     std::string report = analysis::ReportMatrixPart(fieldText);
 
+    const std::int64_t firstRow = ResultsTable()->ListCount();
     for (std::int64_t i = 1; i <= problem->order; ++i) {
         ResultsTable()->AddRow(fw::Array<std::string>());
         const std::vector<std::string> cells = analysis::EigenpairRowCells(*problem, i);
@@ -37,10 +39,15 @@ void Window1::PushButton1_Action(fw::PushButton&) {
     }
     // Separates this run's rows from the next run's.
     ResultsTable()->AddRow(fw::Array<std::string>());
+    // The user sees this run's rows, not the last run's...
+    ResultsTable()->ScrollPosition(firstRow);
 
     const analysis::Invariants invariants = analysis::ComputeInvariants(problem->eigenValues, problem->order);
     report += analysis::ReportInvariantsPart(problem->firstInvariant, invariants, problem->order);
 
     // After whatever the area holds: earlier reports and the user's own notes.
+    const std::int64_t reportStart = fw::Len(ReportArea()->Text());
     ReportArea()->AppendText(report);
+    // ...and the start of its report; the caret and selection stay where the user left them.
+    ReportArea()->ScrollPosition(ReportArea()->LineNumAtCharPos(reportStart));
 }

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -736,6 +738,36 @@ void TextArea::AppendText(const std::string& value) {
     area->setTextCursor(kept);
     area->verticalScrollBar()->setValue(vertical);
     area->horizontalScrollBar()->setValue(horizontal);
+}
+
+std::int64_t TextArea::ScrollPosition() const {
+    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
+    return area ? area->verticalScrollBar()->value() : 0;
+}
+
+// A plain-text edit scrolls by lines as shown: its scroll bar counts them.
+void TextArea::ScrollPosition(std::int64_t line) {
+    if (auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget()))
+        area->verticalScrollBar()->setValue(ToInt(line));
+}
+
+std::int64_t TextArea::LineNumAtCharPos(std::int64_t position) const {
+    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
+    if (!area)
+        return 0;
+    // Characters to the edit's UTF-16 positions: a character beyond the basic plane takes two.
+    const QString text = area->toPlainText();
+    qsizetype at = 0;
+    for (std::int64_t n = 0; n < position && at < text.size(); ++n)
+        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+    const QTextBlock block = area->document()->findBlock(static_cast<int>(at));
+    if (!block.isValid())
+        return 0;
+    // Laid out now, so that its wrapped lines count as they show.
+    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(area->document()->documentLayout()))
+        layout->ensureBlockLayout(block);
+    const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(at) - block.position());
+    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
 }
 
 void TextArea::CollectProperties(std::vector<const PropertyAccess*>& out) const {

@@ -104,6 +104,13 @@ public:
     // Appends at the end of the text without disturbing the user's caret or selection.
     void AppendText(const std::string& value);
 
+    // The top shown line, counting lines as shown (a wrapped line counts as several). Setting it
+    // scrolls that line to the top, as far as the text below it allows; the caret and selection stay.
+    std::int64_t ScrollPosition() const;
+    void ScrollPosition(std::int64_t line);
+    // The line, as shown, that holds the character at position (the number of characters before it).
+    std::int64_t LineNumAtCharPos(std::int64_t position) const;
+
 protected:
     void CollectProperties(std::vector<const PropertyAccess*>& out) const override;
 };
@@ -143,6 +150,11 @@ public:
     std::int64_t ListCount() const;
     std::string Cell(std::int64_t row, std::int64_t column) const;
     void Cell(std::int64_t row, std::int64_t column, const std::string& value);
+
+    // The top shown row. Setting it scrolls that row to the top, as far as the rows below it allow;
+    // the selection stays.
+    std::int64_t ScrollPosition() const;
+    void ScrollPosition(std::int64_t row);
 
     // The selected rows as tab-separated text, a line ending after each row (Edit > Copy).
     std::string SelectedRowsText() const;

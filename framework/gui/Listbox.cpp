@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
 
@@ -328,6 +329,25 @@ void Listbox::Cell(std::int64_t row, std::int64_t column, const std::string& val
     cells[at] = value;
     if (CellModel* model = ModelOf(s))
         model->CellChanged(row, column);
+}
+
+std::int64_t Listbox::ScrollPosition() const {
+    const QTableView* view = ViewOf(*this);
+    return view ? std::max(0, view->rowAt(0)) : 0;
+}
+
+void Listbox::ScrollPosition(std::int64_t row) {
+    QTableView* view = ViewOf(*this);
+    if (!view || ListCount() == 0)
+        return;
+    const int at = ToInt(std::clamp<std::int64_t>(row, 0, ListCount() - 1));
+    // Only up and down: the columns the user scrolled to stay.
+    QScrollBar* across = view->horizontalScrollBar();
+    const int left = across->value();
+    // The scroll range takes in rows added just now only at the view's next layout: now.
+    view->doItemsLayout();
+    view->scrollTo(view->model()->index(at, 0), QAbstractItemView::PositionAtTop);
+    across->setValue(left);
 }
 
 std::string Listbox::SelectedRowsText() const {

@@ -5,6 +5,9 @@
 #include "analysis/MatrixEntry.h"
 
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextBlock>
 
 #include <vector>
 
@@ -138,6 +141,47 @@ TEST_F(CalculateTest, RunsAccumulateAfterTheUsersNotes) {
     ASSERT_EQ(list->ListCount(), 8);
     for (std::int64_t row = 0; row < 8; ++row)
         EXPECT_EQ(list->Cell(row, 0), numbers[static_cast<std::size_t>(row)]);
+}
+
+// The top row the table shows, and the block and its text at the top of the report area.
+int TopRow(const fw::Listbox& list) {
+    const auto* view = qobject_cast<const QTableView*>(list.NativeWidget());
+    return view->indexAt(QPoint(1, 1)).row();
+}
+std::pair<int, std::string> TopLine(const fw::TextArea& area) {
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(area.NativeWidget());
+    const QTextBlock block = edit->cursorForPosition(QPoint(1, 1)).block();
+    return {block.position(), block.text().toStdString()};
+}
+
+TEST_F(CalculateTest, EachRunShowsItsFirstRowAndTheStartOfItsReportAndKeepsTheUsersSelection) {
+    const auto list = window->Listbox1();
+    const auto area = window->TextArea1();
+    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    Click(edit);
+    Type("my notes");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    ASSERT_EQ(edit->textCursor().selectedText(), "my notes");
+
+    Click(FieldWidget(1));
+    TypeUpperTriangle(kDiagonal);
+    Press(Qt::Key_Return);
+    const int firstReport = 9; // after "my notes" and its line end
+    EXPECT_EQ(TopRow(*list), 0);
+    EXPECT_EQ(TopLine(*area), std::make_pair(firstReport, std::string("Matrix as entered:")));
+
+    Press(Qt::Key_Return);
+    const int secondReport = firstReport + static_cast<int>(kDiagonalReport.size());
+    ASSERT_EQ(area->Text(), "my notes\n" + kDiagonalReport + kDiagonalReport);
+    EXPECT_EQ(TopRow(*list), 4) << "the second run's first row";
+    EXPECT_EQ(list->Cell(4, 0), "1");
+    EXPECT_EQ(TopLine(*area), std::make_pair(secondReport, std::string("Matrix as entered:")));
+
+    EXPECT_EQ(edit->textCursor().anchor(), 0);
+    EXPECT_EQ(edit->textCursor().position(), 8);
+    EXPECT_EQ(edit->textCursor().selectedText(), "my notes");
 }
 
 TEST_F(CalculateTest, PressingTheButtonCalculates) {

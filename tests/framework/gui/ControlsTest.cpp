@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -149,6 +151,57 @@ TEST_F(ControlsTest, AppendTextLeavesTheUsersCaretAndSelectionAlone) {
     EXPECT_FALSE(edit->textCursor().hasSelection());
     QTest::keyClicks(edit, "!");
     EXPECT_EQ(area->Text(), "notes\nmore!Matrix as entered:\n1st invariant = \t3\n");
+}
+
+// The line that holds a character, counted as the area shows its lines, scrolls to the top.
+TEST_F(ControlsTest, AnAreaScrollsTheLineOfACharacterToTheTop) {
+    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Integer("Height", 80).Bytes());
+    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    // A wide character before the positions, and a line far too long for the width, wrapped.
+    std::string wrapped;
+    for (int word = 0; word < 40; ++word)
+        wrapped += "word" + std::to_string(word) + " ";
+    std::string text = "😀 first\n" + wrapped + "\n";
+    for (int line = 0; line < 30; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    area->Text(text);
+    const auto top = [&](int position) {
+        QTextCursor at(edit->document());
+        at.setPosition(position);
+        return edit->cursorRect(at).top();
+    };
+
+    struct Case {
+        const char* what;
+        std::string before; // the text before the character, which is what Len counts
+    };
+    const Case cases[] = {
+        {"in the wrapped line, past its first shown line",
+         "😀 first\nword0 word1 word2 word3 word4 word5 word6 word7 "
+         "word8 word9 word10 word11 word12 word13 word14 word15 w"},
+        {"a line after the wrapped one", "😀 first\n" + wrapped + "\nline 0\nline 1\nline 2\n"},
+        {"the first line", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t position = fw::Len(c.before);
+        area->ScrollPosition(area->LineNumAtCharPos(position));
+        EXPECT_EQ(area->ScrollPosition(), area->LineNumAtCharPos(position));
+        const int shown = top(static_cast<int>(QString::fromStdString(c.before).size()));
+        EXPECT_GE(shown, 0);
+        EXPECT_LT(shown, edit->fontMetrics().lineSpacing()) << "on the top line shown";
+    }
+
+    // Checked last: the cases above find the text not laid out yet, as a report just appended is.
+    area->ScrollPosition(0);
+    EXPECT_LT(top(9), top(9 + static_cast<int>(wrapped.size()) - 2)) << "the long line wraps";
+
+    // Past the end: as far as the text allows, its last line showing.
+    area->ScrollPosition(10000);
+    QTextCursor end(edit->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LT(edit->cursorRect(end).bottom(), edit->viewport()->height());
+    EXPECT_GT(area->ScrollPosition(), 0);
 }
 
 // Pixels of the area drawn in a selection colour of the style, active or inactive.
