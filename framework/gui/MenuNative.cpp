@@ -45,6 +45,18 @@ QAction::MenuRole RoleOf(const MenuItem& item) {
     return QAction::NoRole;
 }
 
+// An item's command: its shortcut works while the action's window is active, and choosing it
+// dispatches the item.
+void BindCommand(QAction& action, const std::shared_ptr<MenuItem>& entry) {
+    action.setShortcut(KeySequenceOf(*entry));
+    action.setShortcutContext(Qt::WindowShortcut);
+    std::weak_ptr<MenuItem> weak = entry;
+    QObject::connect(&action, &QAction::triggered, &action, [weak] {
+        if (auto item = weak.lock())
+            RunHandler([&] { DispatchMenuCommand(*item); });
+    });
+}
+
 void Fill(QMenu& menu, const MenuItem& model) {
     for (const auto& entry : model.Children()) {
         const QString text = QString::fromStdString(entry->Text());
@@ -57,54 +69,70 @@ void Fill(QMenu& menu, const MenuItem& model) {
             action = submenu->menuAction();
         } else {
             action = menu.addAction(text);
-            action->setShortcut(KeySequenceOf(*entry));
-            action->setShortcutContext(Qt::WindowShortcut);
-            std::weak_ptr<MenuItem> weak = entry;
-            QObject::connect(action, &QAction::triggered, action, [weak] {
-                if (auto item = weak.lock())
-                    RunHandler([&] { DispatchMenuCommand(*item); });
-            });
+            BindCommand(*action, entry);
         }
         action->setMenuRole(RoleOf(*entry));
         action->setVisible(entry->Visible());
     }
 }
 
-// Ties one window's native menu bar to the model it shows; a child of that menu bar.
-class MenuBinding : public QObject {
+// Ties a window's native menus to the model they show, and follows the model's changes.
+class Binding : public QObject {
 public:
-    MenuBinding(QMenuBar& bar, std::shared_ptr<MenuBar> model)
-        : QObject(&bar), bar_(&bar), model_(std::move(model)) {
+    Binding(QObject& parent, std::shared_ptr<MenuBar> model) : QObject(&parent), model_(std::move(model)) {
         All().push_back(this);
     }
-    ~MenuBinding() override {
+    ~Binding() override {
         auto& all = All();
         all.erase(std::remove(all.begin(), all.end(), this), all.end());
-        DropMenus();
     }
 
-    static std::vector<MenuBinding*>& All() {
-        static std::vector<MenuBinding*> bindings;
+    static std::vector<Binding*>& All() {
+        static std::vector<Binding*> bindings;
         return bindings;
     }
-    static MenuBinding* Of(const QMenuBar& bar) {
-        for (MenuBinding* binding : All())
-            if (binding->bar_ == &bar)
-                return binding;
+    // The binding of that kind that parent holds, if any.
+    template <class Kind> static Kind* Of(const QObject& parent) {
+        for (Binding* binding : All())
+            if (binding->parent() == &parent)
+                if (auto* kind = dynamic_cast<Kind*>(binding))
+                    return kind;
         return nullptr;
     }
 
     const std::shared_ptr<MenuBar>& Model() const { return model_; }
 
     void Sync() {
-        if (built_ != model_->Revision())
+        const std::uint64_t revision = model_ ? model_->Revision() : 0;
+        if (built_ != revision) {
             Rebuild();
+            built_ = revision;
+        }
     }
 
-    void Rebuild() {
+protected:
+    void Follow(std::shared_ptr<MenuBar> model) {
+        model_ = std::move(model);
+        built_.reset();
+    }
+    virtual void Rebuild() = 0;
+
+private:
+    std::shared_ptr<MenuBar> model_;
+    std::optional<std::uint64_t> built_;
+};
+
+// A window's native menu bar showing the model; a child of that menu bar.
+class MenuBinding : public Binding {
+public:
+    MenuBinding(QMenuBar& bar, std::shared_ptr<MenuBar> model) : Binding(bar, std::move(model)), bar_(&bar) {}
+    ~MenuBinding() override { DropMenus(); }
+
+protected:
+    void Rebuild() override {
         bar_->clear();
         DropMenus();
-        for (const auto& top : model_->Children()) {
+        for (const auto& top : Model()->Children()) {
             auto* menu = new QMenu(QString::fromStdString(top->Text()), bar_);
             Fill(*menu, *top);
             QAction* action = bar_->addMenu(menu);
@@ -112,7 +140,6 @@ public:
             action->setVisible(top->Visible());
             menus_.emplace_back(menu);
         }
-        built_ = model_->Revision();
     }
 
 private:
@@ -125,9 +152,85 @@ private:
     }
 
     QMenuBar* bar_;
-    std::shared_ptr<MenuBar> model_;
-    std::optional<std::uint64_t> built_;
     std::vector<QPointer<QMenu>> menus_;
+};
+
+// The keys of a window that shows no menu bar of its own: the shortcuts of the model's commands, and
+// Escape and the platform's close-window key, which close the window as its close box does. A child
+// of the window.
+class ShortcutBinding : public Binding {
+public:
+    ShortcutBinding(QMainWindow& window, std::shared_ptr<MenuBar> model)
+        : Binding(window, std::move(model)), window_(&window) {}
+
+    void Serve(const std::shared_ptr<MenuBar>& model, bool on) {
+        if (model != Model() || on != on_) {
+            on_ = on;
+            Follow(model);
+        }
+        Sync();
+    }
+
+protected:
+    void Rebuild() override {
+        DropKeys();
+        if (!on_)
+            return;
+        QList<QKeySequence> taken;
+        if (Model())
+            AddCommands(*Model(), taken);
+        QList<QKeySequence> closing{QKeySequence(Qt::Key_Escape)};
+        closing += QKeySequence::keyBindings(QKeySequence::Close);
+        // A command's shortcut wins over closing: the same key on both would serve neither.
+        closing.removeIf([&](const QKeySequence& key) { return taken.contains(key); });
+        auto* close = new QAction(this);
+        close->setShortcuts(closing);
+        close->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(close, &QAction::triggered, close, [window = window_] {
+            if (window)
+                window->close();
+        });
+        Add(close);
+    }
+
+private:
+    void AddCommands(const MenuItem& menu, QList<QKeySequence>& taken) {
+        for (const auto& entry : menu.Children()) {
+            if (!entry->Visible() || entry->Text() == "-")
+                continue;
+            if (entry->Count() > 0) {
+                AddCommands(*entry, taken);
+                continue;
+            }
+            auto* action = new QAction(this);
+            BindCommand(*action, entry);
+            if (action->shortcut().isEmpty()) {
+                delete action;
+                continue;
+            }
+            taken.append(action->shortcut());
+            Add(action);
+        }
+    }
+    void Add(QAction* action) {
+        window_->addAction(action);
+        keys_.emplace_back(action);
+    }
+    void DropKeys() {
+        // Later, not now: an action may be the one being triggered.
+        for (const auto& action : keys_) {
+            if (!action)
+                continue;
+            if (window_)
+                window_->removeAction(action);
+            action->deleteLater();
+        }
+        keys_.clear();
+    }
+
+    QPointer<QMainWindow> window_;
+    bool on_ = false;
+    std::vector<QPointer<QAction>> keys_;
 };
 
 bool syncPending = false;
@@ -137,14 +240,14 @@ bool syncPending = false;
 void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool visible) {
     if (!bar) {
         if (auto* shown = qobject_cast<QMenuBar*>(window.menuWidget())) {
-            delete MenuBinding::Of(*shown);
+            delete Binding::Of<MenuBinding>(*shown);
             shown->clear();
             shown->hide();
         }
         return;
     }
     QMenuBar& shown = *window.menuBar();
-    MenuBinding* binding = MenuBinding::Of(shown);
+    MenuBinding* binding = Binding::Of<MenuBinding>(shown);
     if (!binding || binding->Model() != bar) {
         delete binding;
         binding = new MenuBinding(shown, bar);
@@ -154,15 +257,27 @@ void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool 
 }
 
 void MenuModelChanged() {
-    if (syncPending || MenuBinding::All().empty() || !QCoreApplication::instance())
+    if (syncPending || Binding::All().empty() || !QCoreApplication::instance())
         return;
     syncPending = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         syncPending = false;
-        const auto bindings = MenuBinding::All();
-        for (MenuBinding* binding : bindings)
+        const auto bindings = Binding::All();
+        for (Binding* binding : bindings)
             binding->Sync();
     });
+}
+
+void ServeMenuShortcuts(QMainWindow& window, const std::shared_ptr<MenuBar>& bar) {
+    auto* binding = Binding::Of<ShortcutBinding>(window);
+    if (!binding)
+        binding = new ShortcutBinding(window, bar);
+    binding->Serve(bar, true);
+}
+
+void DropMenuShortcuts(QMainWindow& window) {
+    if (auto* binding = Binding::Of<ShortcutBinding>(window))
+        binding->Serve(nullptr, false);
 }
 
 } // namespace fw::detail

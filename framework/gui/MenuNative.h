@@ -15,6 +15,12 @@ namespace detail {
 // Choosing an item dispatches it with DispatchMenuCommand; shortcuts work while the window is active.
 void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool visible);
 
+// For a window that shows no menu bar of its own: while it is active, the shortcuts of bar (the
+// application's) run their commands as the menu would, and Escape and the platform's close-window key
+// close the window; no bar is shown. DropMenuShortcuts takes them away again.
+void ServeMenuShortcuts(QMainWindow& window, const std::shared_ptr<MenuBar>& bar);
+void DropMenuShortcuts(QMainWindow& window);
+
 // Called by the model on every change: the shown menu bars follow once control returns to the
 // event loop.
 void MenuModelChanged();

@@ -1,5 +1,6 @@
 #include "framework/gui/Window.h"
 
+#include "framework/gui/Application.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/Menu.h"
@@ -49,6 +50,7 @@ struct Window::Native {
     void Fit();
     void ApplyFlags();
     void SetContentSize(std::int64_t w, std::int64_t h);
+    void TakeApplicationShortcuts();
     void ContentResized(QSize size);
     void Closed();
 };
@@ -91,8 +93,10 @@ protected:
 
     void changeEvent(QEvent* event) override {
         QMainWindow::changeEvent(event);
-        if (native && event->type() == QEvent::ActivationChange && isActiveWindow())
+        if (native && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+            native->TakeApplicationShortcuts();
             detail::BringToFront(*native->owner);
+        }
     }
 };
 
@@ -214,6 +218,19 @@ void Window::Native::SetContentSize(std::int64_t w, std::int64_t h) {
     Fit();
 }
 
+// The menu commands work from every window, as from a menu bar that all windows share: a window
+// without a menu bar of its own takes the application's bar's shortcuts, without showing the bar.
+void Window::Native::TakeApplicationShortcuts() {
+    if (!frame)
+        return;
+    if (menuBar) {
+        detail::DropMenuShortcuts(*frame);
+        return;
+    }
+    const auto app = GetAppObject();
+    detail::ServeMenuShortcuts(*frame, app ? app->MenuBar() : nullptr);
+}
+
 void Window::Native::ContentResized(QSize size) {
     if (!constructed)
         return;
@@ -313,6 +330,7 @@ void Window::Show() {
     else
         n.frame->show();
     n.frame->activateWindow();
+    n.TakeApplicationShortcuts();
     detail::BringToFront(*this);
 }
 
@@ -384,6 +402,7 @@ void Window::MenuBar(std::shared_ptr<fw::MenuBar> bar) {
     n.menuBar = std::move(bar);
     if (n.frame)
         detail::ShowMenuBar(*n.frame, n.menuBar, n.menuBarVisible);
+    n.TakeApplicationShortcuts();
     // The content area keeps its size: the window grows or shrinks by the bar.
     n.Fit();
 }

@@ -5,8 +5,11 @@
 #include "framework/core/PropertyRecord.h"
 #include "ui/App.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <string>
@@ -230,6 +233,43 @@ TEST_F(AboutwindowTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClose
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->NativeWindow()->isVisible());
     ExpectBuiltFromItsRecords(*fw::RuntimeCheckCast<Aboutwindow>(second));
+    EXPECT_TRUE(services->messages.empty());
+}
+
+// The About window has no menu bar of its own, and shows none: Escape or the close-window key close it,
+// and the application's menu shortcuts work while it is in front.
+TEST_F(AboutwindowTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+    const auto app = App::Instance();
+    ASSERT_NE(app, nullptr);
+    const auto open = [&] {
+        EXPECT_TRUE(app->HandleMenu("WindowAboutQuarvel"));
+        const auto about = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
+        EXPECT_NE(about, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(about->NativeWindow()));
+        return about;
+    };
+
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const auto about = open();
+        QTest::keyClick(about->NativeWindow(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(about->IsOpen());
+        EXPECT_EQ(fw::GetImplicitWindow("Aboutwindow.Aboutwindow"), nullptr);
+    }
+
+    const auto about = open();
+    EXPECT_EQ(about->NativeWindow()->menuWidget(), nullptr);
+    EXPECT_EQ(about->NativeWindow()->size(), QSize(318, 318));
+    QTimer::singleShot(0, about->NativeWindow(),
+                       [&] { QTest::keyClick(about->NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer watchdog; // a shortcut that does nothing fails instead of blocking
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(7); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "Ctrl+Q quits";
     EXPECT_TRUE(services->messages.empty());
 }
 

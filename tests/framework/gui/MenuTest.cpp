@@ -376,6 +376,54 @@ TEST_F(MenuWindowTest, CopyOnTheResultsTableCopiesTheSelectedRows) {
     EXPECT_EQ(fake->clipboard.find("λ2"), std::string::npos) << fake->clipboard;
 }
 
+// As under a menu bar that all windows share: a window with no bar of its own shows none, yet the
+// application's bar's shortcuts work in it, dispatched to it first; Escape and the close key close it.
+TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAndClosesByItsKeys) {
+    int windowSaves = 0, panelSaves = 0, appMatrix = 0;
+    window->AddMenuHandler("FilesaveText", [&] { return ++windowSaves > 0; });
+    app->AddMenuHandler("EditPasteMatrix", [&] { return ++appMatrix > 0; });
+    const auto openPanel = [&] {
+        auto panel = std::make_shared<fw::Window>();
+        panel->Height(120);
+        panel->Resizeable(false);
+        panel->Constructor();
+        Activate(*panel);
+        return panel;
+    };
+    auto panel = openPanel();
+    panel->AddMenuHandler("FileSaveText", [&] { return ++panelSaves > 0; });
+    QMainWindow* native = panel->NativeWindow();
+    EXPECT_EQ(native->menuWidget(), nullptr);
+    EXPECT_EQ(native->height(), 120) << "no room taken for a bar";
+
+    QTest::keyClick(native, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(native, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(panelSaves, 1) << "the front window's handler";
+    EXPECT_EQ(windowSaves, 0);
+    EXPECT_EQ(appMatrix, 1) << "then the application's";
+
+    // A shortcut changed in the bar follows once the event loop has run.
+    bar->Lookup("FileSaveText")->KeyboardShortcut("Cmd+E");
+    QCoreApplication::processEvents();
+    QTest::keyClick(native, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(panelSaves, 1) << "the old shortcut is gone";
+    QTest::keyClick(native, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(panelSaves, 2);
+
+    QTest::keyClick(native, Qt::Key_Escape);
+    EXPECT_FALSE(panel->IsOpen());
+    panel = openPanel();
+    QTest::keyClick(panel->NativeWindow(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(panel->IsOpen()) << "the close-window key";
+
+    // A window with a bar of its own is not closed by a key: it may hold the user's work.
+    Activate(*window);
+    field->SetFocus();
+    Key(Qt::Key_Escape, Qt::NoModifier);
+    Key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(window->IsOpen());
+}
+
 TEST_F(MenuWindowTest, TheQuitItemEndsTheEventLoop) {
     QTimer::singleShot(0, [this] { Action("&Quit")->trigger(); });
     QTimer::singleShot(5000, [] { QApplication::exit(7); }); // a hang fails instead of blocking
