@@ -43,6 +43,13 @@ void RaiseLostFocus(TextField& field) {
     field.LostFocus.Raise(field);
 }
 
+// The focus went to another window or a menu for a while, not to another control of the window.
+bool KeyboardLentOut(const QFocusEvent& event) {
+    const Qt::FocusReason reason = event.reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
 // The line edit of a TextField: it raises LostFocus once it has given up the keyboard focus to
 // another widget. Another window or a menu taking the keyboard for a while takes nothing from it.
 class FieldWidget : public QLineEdit {
@@ -57,9 +64,7 @@ protected:
 
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (KeyboardLentOut(*event))
             return;
         // A field that a focus change passed over without giving it the focus loses nothing.
         if (!std::exchange(holding_, false))
@@ -91,9 +96,7 @@ protected:
 
     void focusOutEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusOutEvent(event);
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (KeyboardLentOut(*event))
             return;
         away_ = true;
         ShowSelection();

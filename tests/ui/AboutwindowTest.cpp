@@ -201,34 +201,39 @@ TEST_F(AboutwindowTest, IsBuiltFromItsRecordsAndFoundAgainWhileOpen) {
     EXPECT_EQ(window->Controls().size(), 5u);
 }
 
-// About through the application's handler, as the menu item runs it.
-TEST_F(AboutwindowTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClosed) {
-    NewAppInstance();
-    ApplicationAddMenuHandlers();
-    const auto app = App::Instance();
-    ASSERT_NE(app, nullptr);
-
-    const auto about = [&] {
+// The About command through the application's handler, as the menu item runs it.
+class AboutCommandTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+        ASSERT_NE(App::Instance(), nullptr);
+    }
+    // The About window that the command shows.
+    static std::shared_ptr<fw::Window> ChooseAbout() {
         bool result = false;
-        EXPECT_TRUE(app->HandleMenu("WindowAboutQuarvel", &result));
+        EXPECT_TRUE(App::Instance()->HandleMenu("WindowAboutQuarvel", &result));
         EXPECT_TRUE(result);
         return fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
-    };
+    }
+};
 
-    const auto first = about();
+TEST_F(AboutCommandTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClosed) {
+    const auto first = ChooseAbout();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first->NativeWindow()));
     EXPECT_TRUE(first->NativeWindow()->isVisible());
     EXPECT_FALSE(first->NativeWindow()->isModal());
 
-    EXPECT_EQ(about(), first);
+    EXPECT_EQ(ChooseAbout(), first);
     EXPECT_EQ(first->Controls().size(), 5u);
     EXPECT_EQ(fw::OpenWindows().size(), 1u);
 
     first->Close();
     EXPECT_EQ(fw::GetImplicitWindow("Aboutwindow.Aboutwindow"), nullptr);
 
-    const auto second = about();
+    const auto second = ChooseAbout();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->NativeWindow()->isVisible());
@@ -238,17 +243,12 @@ TEST_F(AboutwindowTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClose
 
 // The About window has no menu bar of its own, and shows none: Escape or the close-window key close it,
 // and the application's menu shortcuts work while it is in front.
-TEST_F(AboutwindowTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
-    NewAppInstance();
-    ApplicationAddMenuHandlers();
-    const auto app = App::Instance();
-    ASSERT_NE(app, nullptr);
-    const auto open = [&] {
-        EXPECT_TRUE(app->HandleMenu("WindowAboutQuarvel"));
-        const auto about = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
-        EXPECT_NE(about, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(about->NativeWindow()));
-        return about;
+TEST_F(AboutCommandTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
+    const auto open = [] {
+        const auto shown = ChooseAbout();
+        EXPECT_NE(shown, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown->NativeWindow()));
+        return shown;
     };
 
     for (const QKeyCombination key :
