@@ -62,7 +62,8 @@ private:
 
 // Reads a record with the types that typeOf gives for its names (nullopt: the target has no such
 // property). A malformed record raises RuntimeException naming the property and the byte offset:
-// a misread record would silently set wrong values.
+// a misread record would silently set wrong values. Messages show a name's control bytes and
+// broken UTF-8 escaped ("\x00", "\n"), so that they are seen and never end the message early.
 std::vector<RecordEntry>
 DecodeRecord(std::string_view record,
              const std::function<std::optional<PropertyType>(std::string_view)>& typeOf);

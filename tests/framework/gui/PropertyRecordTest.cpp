@@ -515,4 +515,33 @@ TEST_F(RecordTest, AMalformedRecordIsRejectedWithItsOffsetAndSetsNothing) {
     EXPECT_THROW(label->SetPropertyValue("Width", PropertyValue(1.5)), fw::RuntimeException) << "wrong type";
 }
 
+// A name that is no name shows its bytes written out: a zero byte no longer ends the message before
+// the offset, and a line break no longer splits it. Printable text stays as it is.
+TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
+    auto label = window->New<fw::Label>();
+    window->AddControl(label, "Label1");
+    const std::string width = Build({{"Width", T::Integer, std::int64_t{7}}});
+    const std::string value = Bytes({1, 0, 0, 0, 0, 0, 0, 0});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("Wi\0dth", 6), "\"Wi\\x00dth\" (entry at byte 14)"},
+        {"Wid\nth", "\"Wid\\nth\" (entry at byte 14)"},
+        {"\tWidth\r", "\"\\tWidth\\r\" (entry at byte 14)"},
+        {"Width\x7f\x1b", "\"Width\\x7f\\x1b\" (entry at byte 14)"},
+        {"a\\nb", "\"a\\\\nb\" (entry at byte 14)"},
+        {"Größe_αβγ", "\"Größe_αβγ\" (entry at byte 14)"},
+        {"bad\xff\xc0\xafutf8\xe2\x82", "\"bad\\xff\\xc0\\xafutf8\\xe2\\x82\" (entry at byte 14)"},
+        {"next\xc2\x85line", "\"next\\xc2\\x85line\" (entry at byte 14)"},
+        {std::string(1000, 'A'), "\"" + std::string(64, 'A') + "...\" (entry at byte 14)"},
+    };
+    for (const auto& [name, shown] : cases) {
+        try {
+            fw::SetProperties(*label, width + name + " " + value);
+            ADD_FAILURE() << shown << ": accepted";
+        } catch (const fw::RuntimeException& e) {
+            EXPECT_EQ(std::string(e.what()), "property record: no property " + shown);
+        }
+    }
+    EXPECT_EQ(label->Width(), 100);
+}
+
 } // namespace
