@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 namespace fw {
@@ -118,6 +119,12 @@ std::string Quoted(std::string_view name) {
     return shown + "\"";
 }
 
+template <class T> std::string Shown(T number) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), number);
+    return std::string(text, result.ptr);
+}
+
 } // namespace
 
 void PropertyRecord::Name(std::string_view name) {
@@ -231,6 +238,29 @@ DecodeRecord(std::string_view record,
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void CheckRecordValue(const RecordEntry& entry, const ValueRange& range) {
+    const auto least = static_cast<double>(range.least), most = static_cast<double>(range.most);
+    std::string shown;
+    if (const auto* integer = std::get_if<std::int64_t>(&entry.value)) {
+        if (*integer >= range.least && *integer <= range.most)
+            return;
+        shown = Shown(*integer);
+    } else if (const auto* real = std::get_if<double>(&entry.value)) {
+        if (*real >= least && *real <= most)
+            return;
+        shown = Shown(*real);
+    } else if (const auto* single = std::get_if<float>(&entry.value)) {
+        if (*single >= least && *single <= most)
+            return;
+        shown = Shown(*single);
+    } else {
+        return;
+    }
+    throw RuntimeException("property record: value " + shown + " of " + Quoted(entry.name) +
+                           " (entry at byte " + std::to_string(entry.offset) + ") is outside " +
+                           Shown(range.least) + " to " + Shown(range.most));
 }
 
 } // namespace fw

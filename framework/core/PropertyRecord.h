@@ -68,4 +68,14 @@ std::vector<RecordEntry>
 DecodeRecord(std::string_view record,
              const std::function<std::optional<PropertyType>(std::string_view)>& typeOf);
 
+// The values that a number of a record may take, both ends included.
+struct ValueRange {
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+};
+
+// Raises the malformed record's RuntimeException when a numeric entry's value lies outside range
+// (a NaN lies outside every range). Entries of other types pass.
+void CheckRecordValue(const RecordEntry& entry, const ValueRange& range);
+
 } // namespace fw

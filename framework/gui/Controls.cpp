@@ -32,6 +32,14 @@ namespace {
 
 using Property = ControlAccess::Property;
 
+// Text sizes and line heights in pixels, 0 for the system's: at a thousand pixels one line already
+// fills a screen.
+constexpr ValueRange kTextSizeRange{0, 1000};
+// A count of characters; Qt's text controls count in int.
+constexpr ValueRange kLimitTextRange{0, 2147483647};
+// Line spacing, in lines: lines a hundred lines apart leave one line on a screen.
+constexpr ValueRange kLineSpacingRange{0, 100};
+
 // Raised from the field's focus-out, when Qt has already moved the focus on. A SetFocus made by the
 // handler is a focus change nested in that one, and Qt lets the nested change stand: the outer change
 // then gives its target no focus-in.
@@ -335,7 +343,7 @@ void ControlAccess::AppendFontProperties(std::vector<const Property*>& out) {
         Kept("Italic", PropertyType::Boolean, false, ApplyFont),
         Kept("Underline", PropertyType::Boolean, false, ApplyFont),
         Kept("TextFont", PropertyType::Text, std::string("System"), ApplyFont),
-        Kept("TextSize", PropertyType::Single, 0.0f, ApplyFont),
+        RectControl::Bounded(Kept("TextSize", PropertyType::Single, 0.0f, ApplyFont), kTextSizeRange),
         Kept("TextUnit", PropertyType::Enum1, std::int64_t{0}),
     };
     AppendTable(out, table);
@@ -623,10 +631,11 @@ void RectControl::CollectProperties(std::vector<const PropertyAccess*>& out) con
     static const std::vector<Property> table = {
         TextAccessor<C>("Name", &C::Name, &C::Name),
         ControlAccess::Kept("Index", PropertyType::Integer, std::int64_t{-2147483648LL}),
-        Accessor<C, std::int64_t>("Left", PropertyType::Integer, &C::Left, &C::Left),
-        Accessor<C, std::int64_t>("Top", PropertyType::Integer, &C::Top, &C::Top),
-        Accessor<C, std::int64_t>("Width", PropertyType::Integer, &C::Width, &C::Width),
-        Accessor<C, std::int64_t>("Height", PropertyType::Integer, &C::Height, &C::Height),
+        Bounded(Accessor<C, std::int64_t>("Left", PropertyType::Integer, &C::Left, &C::Left), kPositionRange),
+        Bounded(Accessor<C, std::int64_t>("Top", PropertyType::Integer, &C::Top, &C::Top), kPositionRange),
+        Bounded(Accessor<C, std::int64_t>("Width", PropertyType::Integer, &C::Width, &C::Width), kSizeRange),
+        Bounded(Accessor<C, std::int64_t>("Height", PropertyType::Integer, &C::Height, &C::Height),
+                kSizeRange),
         Accessor<C, bool>("LockLeft", PropertyType::Boolean, &C::LockLeft, &C::LockLeft),
         Accessor<C, bool>("LockTop", PropertyType::Boolean, &C::LockTop, &C::LockTop),
         Accessor<C, bool>("LockRight", PropertyType::Boolean, &C::LockRight, &C::LockRight),
@@ -685,7 +694,7 @@ void TextField::CollectProperties(std::vector<const PropertyAccess*>& out) const
     const PropertyValue empty = std::string();
     static const std::vector<Property> table = {
         K::Kept("Alignment", PropertyType::Integer, std::int64_t{0}, ApplyField),
-        K::Kept("LimitText", PropertyType::Integer, std::int64_t{0}, ApplyField),
+        Bounded(K::Kept("LimitText", PropertyType::Integer, std::int64_t{0}, ApplyField), kLimitTextRange),
         K::Kept("AcceptTabs", PropertyType::Boolean, false),
         K::Kept("AutomaticallyCheckSpelling", PropertyType::Boolean, false),
         K::Kept("ReadOnly", PropertyType::Boolean, false, ApplyField),
@@ -780,9 +789,9 @@ void TextArea::CollectProperties(std::vector<const PropertyAccess*>& out) const 
     const PropertyValue empty = std::string();
     static const std::vector<Property> table = {
         K::Kept("Alignment", PropertyType::Integer, std::int64_t{0}),
-        K::Kept("LimitText", PropertyType::Integer, std::int64_t{0}),
-        K::Kept("LineHeight", PropertyType::Double, 0.0),
-        K::Kept("LineSpacing", PropertyType::Double, 1.0),
+        Bounded(K::Kept("LimitText", PropertyType::Integer, std::int64_t{0}), kLimitTextRange),
+        Bounded(K::Kept("LineHeight", PropertyType::Double, 0.0), kTextSizeRange),
+        Bounded(K::Kept("LineSpacing", PropertyType::Double, 1.0), kLineSpacingRange),
         K::Kept("MultiLine", PropertyType::Boolean, true),
         K::Kept("HideSelection", PropertyType::Boolean, true, ApplyArea),
         K::Kept("ScrollBarHorizontal", PropertyType::Boolean, false, ApplyArea),

@@ -35,6 +35,13 @@ namespace {
 
 using State = ControlAccess::State;
 
+// At most 256 columns: each takes a header section and a width, and no screen tells more apart.
+constexpr ValueRange kColumnCountRange{0, 256};
+// A column's number, or -1 for none.
+constexpr ValueRange kHeadingIndexRange{-1, kColumnCountRange.most - 1};
+// A size in pixels, or -1 for as large as the contents need.
+constexpr ValueRange kSizeOrAutomaticRange{-1, kSizeRange.most};
+
 // Shows the store's first ColumnCount columns; every change of the store goes through it while it lives.
 class CellModel : public QAbstractTableModel {
 public:
@@ -376,15 +383,17 @@ void Listbox::CollectProperties(std::vector<const PropertyAccess*>& out) const {
     using K = ControlAccess;
     const PropertyValue empty = std::string();
     static const std::vector<PropertyAccess> table = {
-        Accessor<Listbox, std::int64_t>("ColumnCount", PropertyType::Integer, &Listbox::ColumnCount,
-                                        &Listbox::ColumnCount),
-        K::Kept("DefaultRowHeight", PropertyType::Integer, std::int64_t{-1}),
+        Bounded(Accessor<Listbox, std::int64_t>("ColumnCount", PropertyType::Integer, &Listbox::ColumnCount,
+                                                &Listbox::ColumnCount),
+                kColumnCountRange),
+        Bounded(K::Kept("DefaultRowHeight", PropertyType::Integer, std::int64_t{-1}), kSizeOrAutomaticRange),
         K::Kept("GridLinesHorizontal", PropertyType::Integer, std::int64_t{0}, ApplyList),
         K::Kept("GridLinesVertical", PropertyType::Integer, std::int64_t{0}, ApplyList),
-        K::Kept("HeadingIndex", PropertyType::Integer, std::int64_t{-1}),
+        Bounded(K::Kept("HeadingIndex", PropertyType::Integer, std::int64_t{-1}), kHeadingIndexRange),
         K::Kept("SelectionType", PropertyType::Integer, std::int64_t{1}, ApplyList),
-        K::Kept("_ScrollOffset", PropertyType::Integer, std::int64_t{0}),
-        K::Kept("_ScrollWidth", PropertyType::Integer, std::int64_t{-1}),
+        // A scroll offset in pixels reaches no further than a size.
+        Bounded(K::Kept("_ScrollOffset", PropertyType::Integer, std::int64_t{0}), kSizeRange),
+        Bounded(K::Kept("_ScrollWidth", PropertyType::Integer, std::int64_t{-1}), kSizeOrAutomaticRange),
         K::Kept("Border", PropertyType::Boolean, true, ApplyList),
         K::Kept("UseFocusRing", PropertyType::Boolean, true),
         K::Kept("HasHeading", PropertyType::Boolean, false, ApplyList),

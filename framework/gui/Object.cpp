@@ -141,6 +141,12 @@ std::optional<PropertyType> Object::PropertyTypeOf(std::string_view name) const 
     return std::nullopt;
 }
 
+std::optional<ValueRange> Object::PropertyRangeOf(std::string_view name) const {
+    if (const PropertyAccess* property = FindProperty(name))
+        return property->range;
+    return std::nullopt;
+}
+
 void Object::SetPropertyValue(std::string_view name, const PropertyValue& value) {
     const PropertyAccess* property = FindProperty(name);
     if (!property)
@@ -156,9 +162,13 @@ PropertyValue Object::PropertyValueOf(std::string_view name) const {
 }
 
 void SetProperties(Object& target, std::string_view record) {
-    // The whole record is read before anything is set: a malformed one changes nothing.
+    // The whole record is read and checked before anything is set: a malformed one, or one holding a
+    // value that no control can hold, changes nothing.
     const std::vector<RecordEntry> entries =
         DecodeRecord(record, [&target](std::string_view name) { return target.PropertyTypeOf(name); });
+    for (const RecordEntry& entry : entries)
+        if (const auto range = target.PropertyRangeOf(entry.name))
+            CheckRecordValue(entry, *range);
     for (const RecordEntry& entry : entries)
         target.SetPropertyValue(entry.name, entry.value);
 }

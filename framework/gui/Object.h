@@ -47,6 +47,8 @@ public:
     // Design-time properties. Names are matched without regard to case, through the class and its
     // ancestors; the type of each name is the framework's.
     std::optional<PropertyType> PropertyTypeOf(std::string_view name) const;
+    // The values a record may give a numeric property; nullopt where any value can be held.
+    std::optional<ValueRange> PropertyRangeOf(std::string_view name) const;
     // Sets a property by name (any case); raises RuntimeException for a name the object lacks.
     void SetPropertyValue(std::string_view name, const PropertyValue& value);
     // The value a property holds now; raises RuntimeException for a name the object lacks.
@@ -58,7 +60,12 @@ protected:
         PropertyType type;
         std::function<PropertyValue(const Object&)> get;
         std::function<void(Object&, const PropertyValue&)> set;
+        std::optional<ValueRange> range = std::nullopt;
     };
+    static PropertyAccess Bounded(PropertyAccess property, ValueRange range) {
+        property.range = range;
+        return property;
+    }
     // Each class lists its own properties; lookups walk the class and its ancestors.
     virtual void CollectProperties(std::vector<const PropertyAccess*>& out) const;
 
@@ -68,8 +75,8 @@ private:
     const ClassInfo* class_ = nullptr;
 };
 
-// Applies a property record to its target. A malformed record, or a name the target lacks, raises
-// RuntimeException naming the property and the byte offset.
+// Applies a property record to its target. A malformed record, a name the target lacks, or a value
+// outside the property's range raises RuntimeException naming the property and the byte offset.
 void SetProperties(Object& target, std::string_view record);
 
 // Types an object as T. nil stays nil; an object of another class raises IllegalCastException.

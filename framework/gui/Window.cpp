@@ -596,12 +596,12 @@ void Window::CollectProperties(std::vector<const PropertyAccess*>& out) const {
             });
     };
     static const std::vector<PropertyAccess> table = {
-        integer("Width", &Window::Width, &Window::Width),
-        integer("Height", &Window::Height, &Window::Height),
-        integer("MinWidth", &Window::MinWidth, &Window::MinWidth),
-        integer("MinHeight", &Window::MinHeight, &Window::MinHeight),
-        integer("MaxWidth", &Window::MaxWidth, &Window::MaxWidth),
-        integer("MaxHeight", &Window::MaxHeight, &Window::MaxHeight),
+        Bounded(integer("Width", &Window::Width, &Window::Width), kSizeRange),
+        Bounded(integer("Height", &Window::Height, &Window::Height), kSizeRange),
+        Bounded(integer("MinWidth", &Window::MinWidth, &Window::MinWidth), kSizeRange),
+        Bounded(integer("MinHeight", &Window::MinHeight, &Window::MinHeight), kSizeRange),
+        Bounded(integer("MaxWidth", &Window::MaxWidth, &Window::MaxWidth), kSizeLimitRange),
+        Bounded(integer("MaxHeight", &Window::MaxHeight, &Window::MaxHeight), kSizeLimitRange),
         kept("Frame", PropertyType::Integer, std::int64_t{0}),
         kept("MacProcId", PropertyType::Integer, std::int64_t{0}),
         kept("Placement", PropertyType::Integer, std::int64_t{0}),

@@ -42,6 +42,17 @@ template <class T> T ValueAs(const PropertyValue& value, std::string_view proper
 // Qt takes int; the framework's coordinates are 64-bit.
 int ToInt(std::int64_t value);
 
+// What a design may give the numbers that place or size windows and controls. A record beyond them
+// can only be damaged, and would have the window layer allocate or draw by the value.
+// Positions: X11 carries a window's coordinates as signed 16-bit numbers.
+inline constexpr ValueRange kPositionRange{-32768, 32767};
+// Sizes: not negative, and no larger than a position can reach, so that no drawing buffer grows past
+// what a screen can show.
+inline constexpr ValueRange kSizeRange{0, 32767};
+// A window's greatest size only bounds the user's resizing and allocates nothing: up to Qt's own
+// "no limit".
+inline constexpr ValueRange kSizeLimitRange{0, QWIDGETSIZE_MAX};
+
 // Watches the events of the widgets it is installed on, for as long as it lives.
 class EventHook : public QObject {
 public:

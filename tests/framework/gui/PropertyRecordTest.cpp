@@ -2,6 +2,8 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <cstdint>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -542,6 +544,212 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
         }
     }
     EXPECT_EQ(label->Width(), 100);
+}
+
+// A damaged record may hold any number; one that no window or control can hold is refused before the
+// record changes anything, as a malformed record is.
+TEST_F(RecordTest, ValuesNoControlCanHoldAreRefusedAndSetNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* className; // nullptr: the window
+        Entry entry;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {nullptr,
+         {"MinWidth", T::Integer, std::int64_t{3000000000}},
+         "property record: value 3000000000 of \"MinWidth\" (entry at byte 31) is outside 0 to 32767"},
+        {nullptr,
+         {"MinHeight", T::Integer, std::numeric_limits<std::int64_t>::min()},
+         "property record: value -9223372036854775808 of \"MinHeight\" (entry at byte 31) is outside 0 to "
+         "32767"},
+        {nullptr,
+         {"Width", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"Width\" (entry at byte 31) is outside 0 to 32767"},
+        {nullptr,
+         {"Height", T::Integer, std::int64_t{32768}},
+         "property record: value 32768 of \"Height\" (entry at byte 31) is outside 0 to 32767"},
+        {nullptr,
+         {"MaxWidth", T::Integer, std::int64_t{16777216}},
+         "property record: value 16777216 of \"MaxWidth\" (entry at byte 31) is outside 0 to 16777215"},
+        {nullptr,
+         {"MaxHeight", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"MaxHeight\" (entry at byte 31) is outside 0 to 16777215"},
+        {"Label",
+         {"Left", T::Integer, std::int64_t{-32769}},
+         "property record: value -32769 of \"Left\" (entry at byte 46) is outside -32768 to 32767"},
+        {"Label",
+         {"Top", T::Integer, std::int64_t{32768}},
+         "property record: value 32768 of \"Top\" (entry at byte 46) is outside -32768 to 32767"},
+        {"Label",
+         {"Width", T::Integer, std::int64_t{2147483648}},
+         "property record: value 2147483648 of \"Width\" (entry at byte 46) is outside 0 to 32767"},
+        {"Label",
+         {"Height", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"Height\" (entry at byte 46) is outside 0 to 32767"},
+        {"Label",
+         {"TextSize", T::Single, 30000.0f},
+         "property record: value 30000 of \"TextSize\" (entry at byte 46) is outside 0 to 1000"},
+        {"Label",
+         {"TextSize", T::Single, -1.5f},
+         "property record: value -1.5 of \"TextSize\" (entry at byte 46) is outside 0 to 1000"},
+        {"Label",
+         {"TextSize", T::Single, nan},
+         "property record: value nan of \"TextSize\" (entry at byte 46) is outside 0 to 1000"},
+        {"PushButton",
+         {"TextSize", T::Single, infinity},
+         "property record: value inf of \"TextSize\" (entry at byte 46) is outside 0 to 1000"},
+        {"GroupBox",
+         {"Height", T::Integer, std::int64_t{40000}},
+         "property record: value 40000 of \"Height\" (entry at byte 46) is outside 0 to 32767"},
+        {"Separator",
+         {"Width", T::Integer, std::int64_t{-5}},
+         "property record: value -5 of \"Width\" (entry at byte 46) is outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnCount", T::Integer, std::int64_t{2147483648}},
+         "property record: value 2147483648 of \"ColumnCount\" (entry at byte 46) is outside 0 to 256"},
+        {"Listbox",
+         {"ColumnCount", T::Integer, std::int64_t{257}},
+         "property record: value 257 of \"ColumnCount\" (entry at byte 46) is outside 0 to 256"},
+        {"Listbox",
+         {"ColumnCount", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"ColumnCount\" (entry at byte 46) is outside 0 to 256"},
+        {"Listbox",
+         {"HeadingIndex", T::Integer, std::int64_t{256}},
+         "property record: value 256 of \"HeadingIndex\" (entry at byte 46) is outside -1 to 255"},
+        {"Listbox",
+         {"DefaultRowHeight", T::Integer, std::int64_t{-2}},
+         "property record: value -2 of \"DefaultRowHeight\" (entry at byte 46) is outside -1 to 32767"},
+        {"Listbox",
+         {"_ScrollOffset", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"_ScrollOffset\" (entry at byte 46) is outside 0 to 32767"},
+        {"Listbox",
+         {"_ScrollWidth", T::Integer, std::int64_t{1000000000}},
+         "property record: value 1000000000 of \"_ScrollWidth\" (entry at byte 46) is outside -1 to 32767"},
+        {"TextField",
+         {"LimitText", T::Integer, std::int64_t{-1}},
+         "property record: value -1 of \"LimitText\" (entry at byte 46) is outside 0 to 2147483647"},
+        {"TextField",
+         {"LimitText", T::Integer, std::int64_t{2147483648}},
+         "property record: value 2147483648 of \"LimitText\" (entry at byte 46) is outside 0 to 2147483647"},
+        {"TextArea",
+         {"LimitText", T::Integer, std::int64_t{-7}},
+         "property record: value -7 of \"LimitText\" (entry at byte 46) is outside 0 to 2147483647"},
+        {"TextArea",
+         {"LineHeight", T::Double, 1e300},
+         "property record: value 1e+300 of \"LineHeight\" (entry at byte 46) is outside 0 to 1000"},
+        {"TextArea",
+         {"LineSpacing", T::Double, std::numeric_limits<double>::quiet_NaN()},
+         "property record: value nan of \"LineSpacing\" (entry at byte 46) is outside 0 to 100"},
+        {"TextArea",
+         {"LineSpacing", T::Double, -0.5},
+         "property record: value -0.5 of \"LineSpacing\" (entry at byte 46) is outside 0 to 100"},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.className ? c.className : "window") + "." + c.entry.name;
+        std::shared_ptr<fw::Object> target = window;
+        std::string record;
+        if (c.className) {
+            const std::string name = "Control" + std::to_string(++made);
+            target = Target({"", c.className, {{"Name", T::Text, name}}});
+            // The entries before the absurd one would change the control's place and texts.
+            record = Build({{"Left", T::Integer, std::int64_t{5}},
+                            {"Width", T::Integer, std::int64_t{77}},
+                            {"HelpTag", T::Text, std::string("changed")},
+                            c.entry});
+        } else {
+            record = Build({{"Width", T::Integer, std::int64_t{400}},
+                            {"Title", T::Text, std::string("changed")},
+                            c.entry});
+        }
+        const PropertyValue before = target->PropertyValueOf(c.entry.name);
+        const PropertyValue width = target->PropertyValueOf("Width");
+        try {
+            fw::SetProperties(*target, record);
+            ADD_FAILURE() << label << ": accepted";
+        } catch (const fw::RuntimeException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << label;
+        }
+        EXPECT_EQ(target->PropertyValueOf(c.entry.name), before) << label;
+        EXPECT_EQ(target->PropertyValueOf("Width"), width) << label;
+        if (c.className) {
+            EXPECT_EQ(target->PropertyValueOf("Left"), PropertyValue(std::int64_t{0})) << label;
+            EXPECT_EQ(target->PropertyValueOf("HelpTag"), PropertyValue(std::string())) << label;
+        } else {
+            EXPECT_EQ(window->Title(), "Untitled") << label;
+        }
+    }
+}
+
+// The largest and least values that a control can hold are taken as they stand.
+TEST_F(RecordTest, ValuesAtTheEndsOfTheirRangesAreTaken) {
+    const std::vector<Design> records = {
+        {"LeastWindow",
+         nullptr,
+         {{"MinWidth", T::Integer, std::int64_t{0}},
+          {"MinHeight", T::Integer, std::int64_t{0}},
+          {"Width", T::Integer, std::int64_t{0}},
+          {"Height", T::Integer, std::int64_t{0}},
+          {"MaxWidth", T::Integer, std::int64_t{0}},
+          {"MaxHeight", T::Integer, std::int64_t{0}}}},
+        {"LargestWindow",
+         nullptr,
+         {{"MaxWidth", T::Integer, std::int64_t{16777215}},
+          {"MaxHeight", T::Integer, std::int64_t{16777215}},
+          {"MinWidth", T::Integer, std::int64_t{32767}},
+          {"MinHeight", T::Integer, std::int64_t{32767}},
+          {"Width", T::Integer, std::int64_t{32767}},
+          {"Height", T::Integer, std::int64_t{32767}}}},
+        {"Label",
+         "Label",
+         {{"Name", T::Text, std::string("Label1")},
+          {"Left", T::Integer, std::int64_t{-32768}},
+          {"Top", T::Integer, std::int64_t{32767}},
+          {"Width", T::Integer, std::int64_t{0}},
+          {"Height", T::Integer, std::int64_t{32767}},
+          {"TextSize", T::Single, 0.0f}}},
+        {"Label",
+         "Label",
+         {{"Name", T::Text, std::string("Label2")},
+          {"Left", T::Integer, std::int64_t{32767}},
+          {"Top", T::Integer, std::int64_t{-32768}},
+          {"Width", T::Integer, std::int64_t{32767}},
+          {"Height", T::Integer, std::int64_t{0}},
+          {"TextSize", T::Single, 1000.0f}}},
+        {"Listbox",
+         "Listbox",
+         {{"Name", T::Text, std::string("Listbox1")},
+          {"ColumnCount", T::Integer, std::int64_t{256}},
+          {"HeadingIndex", T::Integer, std::int64_t{255}},
+          {"DefaultRowHeight", T::Integer, std::int64_t{32767}},
+          {"_ScrollOffset", T::Integer, std::int64_t{32767}},
+          {"_ScrollWidth", T::Integer, std::int64_t{32767}}}},
+        {"Listbox",
+         "Listbox",
+         {{"Name", T::Text, std::string("Listbox2")},
+          {"ColumnCount", T::Integer, std::int64_t{0}},
+          {"HeadingIndex", T::Integer, std::int64_t{-1}},
+          {"DefaultRowHeight", T::Integer, std::int64_t{-1}},
+          {"_ScrollOffset", T::Integer, std::int64_t{0}},
+          {"_ScrollWidth", T::Integer, std::int64_t{-1}}}},
+        {"TextField",
+         "TextField",
+         {{"Name", T::Text, std::string("TextField1")}, {"LimitText", T::Integer, std::int64_t{2147483647}}}},
+        {"TextArea",
+         "TextArea",
+         {{"Name", T::Text, std::string("TextArea1")},
+          {"LimitText", T::Integer, std::int64_t{0}},
+          {"LineHeight", T::Double, 1000.0},
+          {"LineSpacing", T::Double, 0.0}}},
+    };
+    for (const Design& design : records) {
+        auto target = Target(design);
+        fw::SetProperties(*target, Build(design.entries));
+        for (const Entry& e : design.entries)
+            EXPECT_EQ(target->PropertyValueOf(e.name), e.value) << design.label << "." << e.name;
+    }
 }
 
 } // namespace
