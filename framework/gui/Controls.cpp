@@ -159,16 +159,23 @@ public:
         Fit();
     }
     void Fit() {
-        QFont font = design_;
-        setFont(font);
-        if (!wordWrap() || text().isEmpty())
-            return;
+        setFont(design_);
         constexpr int leastPixels = 8;
-        for (int pixels = QFontInfo(font).pixelSize();
-             pixels > leastPixels && heightForWidth(width()) > height();) {
-            font.setPixelSize(--pixels);
+        const int designPixels = QFontInfo(design_).pixelSize();
+        if (!wordWrap() || text().isEmpty() || designPixels <= leastPixels || Fits())
+            return;
+        // Wrapped text grows with its size, so the largest size that fits is found by halving the
+        // sizes between: a few layouts, however large the design's size.
+        QFont font = design_;
+        int fitting = leastPixels, tooLarge = designPixels;
+        while (tooLarge - fitting > 1) {
+            const int pixels = fitting + (tooLarge - fitting) / 2;
+            font.setPixelSize(pixels);
             setFont(font);
+            (Fits() ? fitting : tooLarge) = pixels;
         }
+        font.setPixelSize(fitting);
+        setFont(font);
     }
 
 protected:
@@ -178,6 +185,7 @@ protected:
     }
 
 private:
+    bool Fits() const { return heightForWidth(width()) <= height(); }
     QFont design_;
 };
 

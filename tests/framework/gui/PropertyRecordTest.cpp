@@ -2,6 +2,9 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <QEvent>
+#include <QLabel>
+
 #include <cstdint>
 #include <limits>
 #include <variant>
@@ -750,6 +753,49 @@ TEST_F(RecordTest, ValuesAtTheEndsOfTheirRangesAreTaken) {
         for (const Entry& e : design.entries)
             EXPECT_EQ(target->PropertyValueOf(e.name), e.value) << design.label << "." << e.name;
     }
+}
+
+// Counts the font changes of a widget.
+class FontChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            ++count;
+        return false;
+    }
+};
+
+// A label's text drawn at the largest size a record allows still fits its box after a few trial
+// sizes, not after trying each pixel size down from the design's.
+TEST_F(RecordTest, ALabelAtTheLargestTextSizeFitsItsBoxInAFewSteps) {
+    auto label = window->New<fw::Label>();
+    window->AddControl(label, "Label1");
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += "eigenvalue ";
+    fw::SetProperties(*label, Build({{"Width", T::Integer, std::int64_t{400}},
+                                     {"Height", T::Integer, std::int64_t{200}},
+                                     {"Multiline", T::Boolean, true},
+                                     {"Text", T::Text, words},
+                                     {"TextSize", T::Single, 11.0f}}));
+    auto* native = qobject_cast<QLabel*>(label->NativeWidget());
+    FontChanges changes;
+    native->installEventFilter(&changes);
+    fw::SetProperties(*label, Build({{"TextSize", T::Single, 1000.0f}}));
+    native->removeEventFilter(&changes);
+    EXPECT_LE(changes.count, 14) << "ten halvings of 1000 sizes, and the design's and the final size";
+
+    const int pixels = native->font().pixelSize();
+    ASSERT_GT(pixels, 11);
+    ASSERT_LT(pixels, 1000);
+    EXPECT_LE(native->heightForWidth(native->width()), native->height()) << pixels;
+    QFont larger = native->font();
+    larger.setPixelSize(pixels + 1);
+    native->setFont(larger);
+    EXPECT_GT(native->heightForWidth(native->width()), native->height()) << "the largest size that fits";
 }
 
 } // namespace
