@@ -80,6 +80,24 @@ const GoldenCase goldenCases[] = {
      {{0x1p+0, 0x1.79ca10c924223p-67, 0x1.79ca10c924223p-67},
       {-0x1.79ca10c924223p-67, 0x1p+0, 0x1.1b578c96db19bp-65},
       {-0x1.79ca10c924223p-67, -0x1.1b578c96db19bp-65, 0x1p+0}}},
+    // Squares must be x·x, correctly rounded: glibc's pow(x, 2.0) is not. One rotation here squares
+    // θ = -0x1.bea69f718c2bdp+3, for which pow gives 0x1.85a48001677c5p+7, one unit below θ·θ. That
+    // square would turn element (2, 2) from -0x1.fda0611bc78p-58 into +0x1.2fcf721cp-65, and the trend
+    // of that axis, shown in the table, from just below a full turn ("360") to 0 ("000").
+    {"SquareOfThetaWhereGlibcPowIsOff",
+     {{3, 2, 0}, {NaN, 5, -8}, {NaN, NaN, 3}},
+     {-0x1.139fb9b1da011p+2, 0x1.7fffffffffffdp+1, 0x1.89cfdcd8ed00ap+3},
+     {{0x1.73c51c81ecd6dp-3, 0x1.f0b6848d2af1cp-1, -0x1.4968ecb04b838p-3},
+      {-0x1.538c440cb89bcp-1, -0x1.fda0611bc78p-58, -0x1.7f36329d370eap-1},
+      {-0x1.73c51c81ecd6ap-1, 0x1.f0b6848d2af2p-3, 0x1.4968ecb04b836p-1}}},
+    // Likewise θ = 0x1.44a09622d8dfbp+0, whose square pow gives one unit low: two eigenvalues and five
+    // eigenvector elements would change, and the second invariant shown would read 6 for 5.99999999999999.
+    {"AnotherSquareWhereGlibcPowIsOff",
+     {{2, 4, 3}, {NaN, 6, 3}, {NaN, NaN, 2}},
+     {-0x1.2845e1a6a96b2p+0, 0x1.4ff7130de4833p+3, 0x1.511a926f0aa24p-1},
+     {{0x1.9a65322d52438p-1, 0x1.027ce06cdb7e8p-1, 0x1.480c1be0b25b2p-2},
+      {-0x1.b622cbf1eebe8p-3, 0x1.7c250bc8f8533p-1, -0x1.450473dac4fb9p-1},
+      {-0x1.1ddee07b407a4p-1, 0x1.c2db722dc516ep-2, 0x1.6801664fb20e8p-1}}},
 };
 
 std::string Hex(double x) {
