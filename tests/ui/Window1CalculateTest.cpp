@@ -2,7 +2,6 @@
 // field, Tab through the upper triangle, Return for the default button.
 
 #include "Window1Fixture.h"
-#include "analysis/MatrixEntry.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -14,6 +13,9 @@
 namespace {
 
 const std::string kNormalize = "(to normalize the eigenvalues to 1, divide each by the 1st invariant)";
+const std::string kNotEnoughEntries = "There are not enough entries to do a calculation. Nothing was changed";
+const std::string kAssumingTwoByTwo =
+    "Assuming a 2x2 matrix is being entered because entries are missing for a 3x3 matrix";
 
 // diag(3, 2, 1): no rotation, so the eigenpairs and invariants are exact.
 const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
@@ -38,12 +40,12 @@ void PrintTo(const EntryCase& c, std::ostream* out) {
 const EntryCase kEntryCases[] = {
     {"Full3x3", kDiagonal, false, {}, 4, 5, kDiagonalReport},
     {"Full3x3WithAlt", kDiagonal, true, {}, 4, 7, kDiagonalReport},
-    {"AllEmpty", {"", "", "", "", "", ""}, false, {analysis::kNotEnoughEntries}, 0, 5, ""},
-    {"A22EmptyWithAlt", {"3", "0", "0", "", "0", "1"}, true, {analysis::kNotEnoughEntries}, 0, 7, ""},
+    {"AllEmpty", {"", "", "", "", "", ""}, false, {kNotEnoughEntries}, 0, 5, ""},
+    {"A22EmptyWithAlt", {"3", "0", "0", "", "0", "1"}, true, {kNotEnoughEntries}, 0, 7, ""},
     {"A33Empty",
      {"3", "0", "0", "2", "0", ""},
      false,
-     {analysis::kAssumingTwoByTwo},
+     {kAssumingTwoByTwo},
      3,
      5,
      Lines({"Matrix as entered:", "", "\t3\t0\t0", "\t0\t2\t0", "\t0\t0\t", "", "1st invariant = \t5",
@@ -51,7 +53,7 @@ const EntryCase kEntryCases[] = {
     {"ThirdRowAndColumnEmptyWithAlt",
      {"3", "0", "", "2", "", ""},
      true,
-     {analysis::kAssumingTwoByTwo},
+     {kAssumingTwoByTwo},
      3,
      7,
      Lines({"Matrix as entered:", "", "\t3\t0\t", "\t0\t2\t", "\t\t\t", "", "1st invariant = \t5",
@@ -88,10 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Window1, CalculateEntries, ::testing::ValuesIn(kEntryCa
 
 using CalculateTest = Window1Fixture;
 
-double Number(const std::string& cell) {
-    return fw::CDbl(cell);
-}
-
+// The unit vectors of the axes: north is horizontal, east gets the fixed trend of an axis without an x
+// component, and down is vertical.
 TEST_F(CalculateTest, RowsHoldEigenpairsDirectionCosinesTrendAndPlunge) {
     services->altDown = true;
     TypeUpperTriangle(kDiagonal);
@@ -99,28 +99,15 @@ TEST_F(CalculateTest, RowsHoldEigenpairsDirectionCosinesTrendAndPlunge) {
 
     const auto list = window->Listbox1();
     ASSERT_EQ(list->ListCount(), 4);
-    // Columns: #, eigenvalue, cos(alpha), cos(beta), cos(gamma), trend, plunge (degrees).
-    const double expected[3][7] = {
-        {1, 3, 1, 0, 0, 0, 0},
-        {2, 2, 0, 1, 0, 90, 0},
-        {3, 1, 0, 0, 1, 90, 90},
+    const std::string expected[4][7] = {
+        {"1", "3", "1", "0", "0", "000", "000"},
+        {"2", "2", "0", "1", "0", "090", "000"},
+        {"3", "1", "0", "0", "1", "090", "090"},
+        {"", "", "", "", "", "", ""}, // the blank row after the run
     };
-    for (std::int64_t row = 0; row < 3; ++row) {
-        EXPECT_EQ(list->Cell(row, 0), fw::CStr(row + 1));
-        for (std::int64_t column = 1; column < 7; ++column)
-            EXPECT_NEAR(Number(list->Cell(row, column)), expected[row][column], 0.005)
-                << row << "," << column;
-    }
-    for (std::int64_t column = 0; column < 7; ++column)
-        EXPECT_EQ(list->Cell(3, column), "") << "the blank row after the run";
-}
-
-TEST_F(CalculateTest, TrendAndPlungeAreWrittenWhileOnlyFiveColumnsShow) {
-    TypeUpperTriangle(kDiagonal);
-    Press(Qt::Key_Return);
-    const auto list = window->Listbox1();
-    EXPECT_EQ(list->ColumnCount(), 5);
-    EXPECT_NEAR(Number(list->Cell(2, 6)), 90, 0.005);
+    for (std::int64_t row = 0; row < 4; ++row)
+        for (std::int64_t column = 0; column < 7; ++column)
+            EXPECT_EQ(list->Cell(row, column), expected[row][column]) << row << "," << column;
 }
 
 TEST_F(CalculateTest, RunsAccumulateAfterTheUsersNotes) {

@@ -2,7 +2,6 @@
 
 #include "FileSizeLimit.h"
 #include "Window1Fixture.h"
-#include "analysis/ClipboardMatrix.h"
 #include "ui/FileTypes1.h"
 
 #include <QFile>
@@ -14,11 +13,11 @@ namespace {
 
 const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
 const std::string kHeader = "#\tEigenValue\talpha\tbeta\tgamma\ttrd\tplg";
-const std::string kRule(48, '-');
-
-std::int64_t Tabs(const std::string& line) {
-    return std::count(line.begin(), line.end(), '\t');
-}
+const std::string kRule = "------------------------------------------------";
+const std::string kDiagonalReport =
+    Lines({"Matrix as entered:", "", "\t3\t0\t0", "\t0\t2\t0", "\t0\t0\t1", "", "1st invariant = \t6",
+           "2nd invariant = \t-11", "3rd invariant = \t6",
+           "(to normalize the eigenvalues to 1, divide each by the 1st invariant)"});
 
 class Window1MenuTest : public Window1Fixture {
 protected:
@@ -43,16 +42,6 @@ protected:
             return "(no file)";
         return file.readAll().toStdString();
     }
-    std::string TableLine(std::int64_t row) const {
-        const auto list = window->Listbox1();
-        std::string line;
-        for (std::int64_t column = 0; column < list->ColumnCount(); ++column) {
-            if (column > 0)
-                line += '\t';
-            line += list->Cell(row, column);
-        }
-        return line;
-    }
     QTemporaryDir dir_;
 };
 
@@ -61,9 +50,9 @@ TEST_F(Window1MenuTest, SaveTextWritesTheTableARuleAndTheWholeReportArea) {
     const std::string saved = SaveByShortcut();
     ASSERT_EQ(services->saveDialogs.size(), 1u);
     EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
-    EXPECT_EQ(saved, Lines({kHeader, TableLine(0), TableLine(1), TableLine(2), "\t\t\t\t", kRule}) +
-                         fw::EndOfLine() + ReportArea());
-    EXPECT_EQ(Tabs(TableLine(0)), 4);
+    EXPECT_EQ(saved,
+              Lines({kHeader, "1\t3\t1\t0\t0", "2\t2\t0\t1\t0", "3\t1\t0\t0\t1", "\t\t\t\t", kRule, ""}) +
+                  kDiagonalReport);
     EXPECT_EQ(window->Listbox1()->ListCount(), 4) << "saving changes nothing";
 }
 
@@ -73,14 +62,14 @@ TEST_F(Window1MenuTest, SaveTextOfAnUntouchedWindowHoldsHeaderAndRule) {
 
 TEST_F(Window1MenuTest, SaveTextWritesAllSevenColumnsAfterARunWithAlt) {
     Calculate(false);
-    Calculate(true);
-    const std::string saved = SaveByShortcut();
-    std::string expected = kHeader + fw::EndOfLine();
-    for (std::int64_t row = 0; row < 8; ++row) {
-        EXPECT_EQ(Tabs(TableLine(row)), 6) << row;
-        expected += TableLine(row) + fw::EndOfLine();
-    }
-    EXPECT_EQ(saved, expected + kRule + fw::EndOfLine() + fw::EndOfLine() + ReportArea());
+    services->altDown = true;
+    Press(Qt::Key_Return); // the same matrix again
+    // The first run's angle cells were written while five columns showed.
+    const std::vector<std::string> run = {"1\t3\t1\t0\t0\t000\t000", "2\t2\t0\t1\t0\t090\t000",
+                                          "3\t1\t0\t0\t1\t090\t090", "\t\t\t\t\t\t"};
+    EXPECT_EQ(SaveByShortcut(),
+              Lines({kHeader, run[0], run[1], run[2], run[3], run[0], run[1], run[2], run[3], kRule, ""}) +
+                  kDiagonalReport + kDiagonalReport);
 }
 
 TEST_F(Window1MenuTest, CancellingTheSaveDialogWritesNothing) {
@@ -148,7 +137,8 @@ TEST_F(Window1MenuTest, PasteMatrixRejectsATextWithoutSeparators) {
     services->clipboard = "1 2 3";
     EXPECT_FALSE(window->EditPasteMatrix_Action());
     Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(services->messages, std::vector<std::string>(2, analysis::kNotAMatrix));
+    EXPECT_EQ(services->messages,
+              std::vector<std::string>(2, "The clipboard does not contain a recognizable matrix!"));
     EXPECT_EQ(FieldTexts(), "k||||||||");
 }
 
