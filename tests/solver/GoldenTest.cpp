@@ -83,7 +83,7 @@ const GoldenCase goldenCases[] = {
     // Squares must be x·x, correctly rounded: glibc's pow(x, 2.0) is not. One rotation here squares
     // θ = -0x1.bea69f718c2bdp+3, for which pow gives 0x1.85a48001677c5p+7, one unit below θ·θ. That
     // square would turn element (2, 2) from -0x1.fda0611bc78p-58 into +0x1.2fcf721cp-65, and the trend
-    // of that axis, shown in the table, from just below a full turn ("360") to 0 ("000").
+    // of that axis, shown in the table, from a full turn ("360") to 0 ("000").
     {"SquareOfThetaWhereGlibcPowIsOff",
      {{3, 2, 0}, {NaN, 5, -8}, {NaN, NaN, 3}},
      {-0x1.139fb9b1da011p+2, 0x1.7fffffffffffdp+1, 0x1.89cfdcd8ed00ap+3},

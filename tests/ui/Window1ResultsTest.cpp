@@ -87,8 +87,8 @@ const ResultCase kResultCases[] = {
     {"StressWithoutAlt", kStress, false, kStressRows, kStressReport},
     {"TwoByTwoWithAlt", kTwoByTwo, true, kTwoByTwoRows, kTwoByTwoReport},
     // One rotation squares θ = -13.957839700481935, which glibc's pow(θ, 2.0) rounds one unit below θ·θ.
-    // With that square the y component of axis 2 comes out as +3e-20 instead of -7e-18, and its trend
-    // as 0 degrees instead of just below a full turn: "000" instead of "360".
+    // With that square the y component of axis 2 comes out as +3e-20 instead of -7e-18: its small
+    // negative arc tangent gains a full turn, the positive one does not, and "360" would read "000".
     {"ThetaSquaredExactly",
      {"3", "2", "0", "5", "-8", "3"},
      true,
@@ -124,7 +124,7 @@ const ResultCase kResultCases[] = {
      {"Matrix as entered:", "", "\t1\t0\t0", "\t0\t3\t-1", "\t0\t-1\t2", "", "1st invariant = \t6",
       "2nd invariant = \t-10", "3rd invariant = \t5", kNormalize}},
     // A strain tensor: small numbers, whose eigenvalues and invariants need more decimals than a
-    // direction cosine shows, and two of them the exponent form.
+    // direction cosine shows, and some of them the exponent form.
     {"Strain",
      {"0.000125", "-0.000034", "0.000021", "0.000087", "0.000012", "-0.000046"},
      true,
