@@ -42,6 +42,16 @@ protected:
             return "(no file)";
         return file.readAll().toStdString();
     }
+    std::string TableLine(std::int64_t row) const {
+        const auto list = window->Listbox1();
+        std::string line;
+        for (std::int64_t column = 0; column < list->ColumnCount(); ++column) {
+            if (column > 0)
+                line += '\t';
+            line += list->Cell(row, column);
+        }
+        return line;
+    }
     QTemporaryDir dir_;
 };
 
