@@ -8,6 +8,12 @@
 
 namespace fw {
 
+// Raise the OutOfBoundsException of a bad index, for a one- or a two-dimensional array. Out of line and
+// cold, so that the message is built only on failure and the check itself inlines into every access.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void ThrowIndexOutside(std::int64_t i, std::int64_t upperBound);
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void
+ThrowIndexOutside(std::int64_t i, std::int64_t j, std::int64_t upperBound1, std::int64_t upperBound2);
+
 // A one-dimensional array made with an upper bound: indices run from 0 to UBound() inclusive, so an
 // array made with -1 is empty. Every element access is checked against the bounds.
 template <class T> class Array {
@@ -40,9 +46,8 @@ public:
 
 private:
     std::size_t Checked(std::int64_t i) const {
-        if (i < 0 || i > UBound())
-            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." +
-                                       std::to_string(UBound()));
+        if (i < 0 || i > UBound()) [[unlikely]]
+            ThrowIndexOutside(i, UBound());
         return static_cast<std::size_t>(i);
     }
     std::vector<T> items_;
@@ -77,10 +82,8 @@ private:
         return static_cast<std::size_t>(i * cols_ + j);
     }
     std::size_t Checked(std::int64_t i, std::int64_t j) const {
-        if (i < 0 || i >= rows_ || j < 0 || j >= cols_)
-            throw OutOfBoundsException("index (" + std::to_string(i) + ", " + std::to_string(j) +
-                                       ") outside (" + std::to_string(rows_ - 1) + ", " +
-                                       std::to_string(cols_ - 1) + ")");
+        if (i < 0 || i >= rows_ || j < 0 || j >= cols_) [[unlikely]]
+            ThrowIndexOutside(i, j, rows_ - 1, cols_ - 1);
         return Index(i, j);
     }
     std::int64_t rows_ = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,40 @@ TEST(Array2D, RedimKeepsEachElementAtItsIndex) {
     EXPECT_EQ(m(2, 1), 21.0);
     EXPECT_EQ(m(2, 4), 0.0);
     EXPECT_EQ(m(3, 0), 0.0);
+}
+
+// The message of a bad index, or "no exception"; any other exception type fails the test.
+template <class Access> std::string OutOfBoundsMessage(Access access) {
+    try {
+        access();
+    } catch (const OutOfBoundsException& e) {
+        return e.Message();
+    }
+    return "no exception";
+}
+
+TEST(Array, BadIndexRaisesOutOfBoundsNamingIndexAndBounds) {
+    Array<double> a(3);
+    const Array<double>& constant = a;
+    const Array<std::string> empty(-1);
+    Array2D<double> m(3, 2);
+    const Array2D<double>& constantM = m;
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { a(4) = 1.0; }, "index 4 outside 0..3"},
+        {[&] { a(-1) = 1.0; }, "index -1 outside 0..3"},
+        {[&] { (void)constant(-7); }, "index -7 outside 0..3"},
+        {[&] { (void)empty(0); }, "index 0 outside 0..-1"},
+        {[&] { m(0, 3) = 1.0; }, "index (0, 3) outside (3, 2)"},
+        {[&] { m(4, 0) = 1.0; }, "index (4, 0) outside (3, 2)"},
+        {[&] { m(-1, 2) = 1.0; }, "index (-1, 2) outside (3, 2)"},
+        {[&] { (void)constantM(2, -12); }, "index (2, -12) outside (3, 2)"},
+        {[&] { (void)Array2D<double>(-1, 4)(0, 0); }, "index (0, 0) outside (-1, 4)"},
+    };
+    for (const auto& [access, message] : cases)
+        EXPECT_EQ(OutOfBoundsMessage(access), message);
+    EXPECT_EQ(a.Items(), (std::vector<double>{0, 0, 0, 0})) << "a bad index writes nothing";
+    EXPECT_EQ(OutOfBoundsMessage([&] { m(3, 2) = 5.0; }), "no exception");
+    EXPECT_EQ(m(3, 2), 5.0);
 }
 
 TEST(Exceptions, NameTheirClassAndCarryTheMessage) {
