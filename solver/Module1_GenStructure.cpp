@@ -2,6 +2,8 @@
 
 #include "framework/core/Math.h"
 
+#include <array>
+
 namespace Module1_GenStructure {
 
 namespace {
@@ -24,8 +26,12 @@ void Rotate(double& g, double& h, double s, double tau) {
 // Numerical Recipes. The diagonal is carried in eigenValues and refreshed from diagonalBase plus the
 // sum of the sweep's changes at the end of each sweep, which limits the build-up of rounding.
 void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, MatrixArray& eigenVectors) {
-    VectorArray diagonalBase(scratchUpperBound);
-    VectorArray sweepCorrection(scratchUpperBound);
+    // The scratch vectors live on the stack with indices 0 to 100. A larger order fails here, before
+    // anything is written, with the error that a checked scratch access past index 100 would raise.
+    if (order > scratchUpperBound)
+        fw::ThrowIndexOutside(scratchUpperBound + 1, scratchUpperBound);
+    std::array<double, scratchUpperBound + 1> diagonalBase;
+    std::array<double, scratchUpperBound + 1> sweepCorrection;
 
     for (std::int64_t p = 1; p <= order; ++p) {
         for (std::int64_t q = 1; q <= order; ++q)
@@ -33,9 +39,9 @@ void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, M
         eigenVectors(p, p) = 1.0;
     }
     for (std::int64_t p = 1; p <= order; ++p) {
-        diagonalBase(p) = matrix(p, p);
-        eigenValues(p) = diagonalBase(p);
-        sweepCorrection(p) = 0.0;
+        diagonalBase[p] = matrix(p, p);
+        eigenValues(p) = diagonalBase[p];
+        sweepCorrection[p] = 0.0;
     }
 
     for (std::int64_t sweep = 1; sweep <= maxSweeps; ++sweep) {
@@ -79,8 +85,8 @@ void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, M
                 const double s = t * c;
                 const double tau = s / (c + 1.0);
                 h = t * matrix(p, q);
-                sweepCorrection(p) = sweepCorrection(p) - h;
-                sweepCorrection(q) = sweepCorrection(q) + h;
+                sweepCorrection[p] = sweepCorrection[p] - h;
+                sweepCorrection[q] = sweepCorrection[q] + h;
                 eigenValues(p) = eigenValues(p) - h;
                 eigenValues(q) = eigenValues(q) + h;
                 matrix(p, q) = 0.0;
@@ -98,9 +104,9 @@ void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, M
         }
 
         for (std::int64_t p = 1; p <= order; ++p) {
-            diagonalBase(p) = diagonalBase(p) + sweepCorrection(p);
-            eigenValues(p) = diagonalBase(p);
-            sweepCorrection(p) = 0.0;
+            diagonalBase[p] = diagonalBase[p] + sweepCorrection[p];
+            eigenValues(p) = diagonalBase[p];
+            sweepCorrection[p] = 0.0;
         }
     }
 }

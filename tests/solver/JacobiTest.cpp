@@ -142,14 +142,34 @@ TEST(JacobiNaN, OtherElementsAreStillRotatedFromSweepFour) {
                 1.0, 1e-15);
 }
 
-// The scratch vectors reach index 100; a larger order fails on a checked array instead of writing
-// past the end.
+// The scratch vectors reach index 100: order 100 is served, and a larger order fails at once, whatever
+// the arrays, with the error of a checked access just past index 100, before anything is written.
 TEST(JacobiOrder, AboveOneHundredRaisesOutOfBounds) {
-    MatrixArray matrix(101, 101);
-    VectorArray eigenValues(101);
-    MatrixArray eigenVectors(101, 101);
-    EXPECT_THROW(Module1_GenStructure::Jacobi(matrix, 101, eigenValues, eigenVectors),
-                 fw::OutOfBoundsException);
+    Rows diagonal(100, std::vector<double>(100, 0.0));
+    for (std::size_t i = 0; i < diagonal.size(); ++i)
+        diagonal[i][i] = static_cast<double>(i) - 50.5;
+    Problem largest(diagonal);
+    largest.Jacobi();
+    EXPECT_EQ(largest.eigenValues(1), -50.5);
+    EXPECT_EQ(largest.eigenValues(100), 48.5);
+    EXPECT_EQ(largest.eigenVectors(100, 100), 1.0);
+
+    for (const auto& [order, bound] : {std::pair<std::int64_t, std::int64_t>{101, 101}, {150, 3}}) {
+        SCOPED_TRACE("order " + std::to_string(order) + ", arrays of upper bound " + std::to_string(bound));
+        MatrixArray matrix(bound, bound);
+        VectorArray eigenValues(bound);
+        MatrixArray eigenVectors(bound, bound);
+        eigenValues(1) = 7.0;
+        eigenVectors(1, 1) = 7.0;
+        try {
+            Module1_GenStructure::Jacobi(matrix, order, eigenValues, eigenVectors);
+            ADD_FAILURE() << "no exception";
+        } catch (const fw::OutOfBoundsException& e) {
+            EXPECT_EQ(e.Message(), "index 101 outside 0..100");
+        }
+        EXPECT_EQ(eigenValues(1), 7.0);
+        EXPECT_EQ(eigenVectors(1, 1), 7.0);
+    }
 }
 
 } // namespace
