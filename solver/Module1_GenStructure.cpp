@@ -20,12 +20,15 @@ void Rotate(double& g, double& h, double s, double tau) {
     h = second + s * (first - second * tau);
 }
 
-} // namespace
-
 // Cyclic Jacobi with a threshold on the first three sweeps, after the classical jacobi/eigsrt pair of
 // Numerical Recipes. The diagonal is carried in eigenValues and refreshed from diagonalBase plus the
 // sum of the sweep's changes at the end of each sweep, which limits the build-up of rounding.
-void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, MatrixArray& eigenVectors) {
+// A fixedOrder other than 0 is the order, made known to the compiler so that it can unroll the short
+// loops of a small matrix; 0 takes the order from givenOrder. The arithmetic is the same either way.
+template <std::int64_t fixedOrder>
+void Diagonalise(MatrixArray& matrix, std::int64_t givenOrder, VectorArray& eigenValues,
+                 MatrixArray& eigenVectors) {
+    const std::int64_t order = fixedOrder != 0 ? fixedOrder : givenOrder;
     // The scratch vectors live on the stack with indices 0 to 100. A larger order fails here, before
     // anything is written, with the error that a checked scratch access past index 100 would raise.
     if (order > scratchUpperBound)
@@ -109,6 +112,17 @@ void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, M
             sweepCorrection[p] = 0.0;
         }
     }
+}
+
+} // namespace
+
+void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, MatrixArray& eigenVectors) {
+    // Calculate's orders, 3 and 2, each get a copy compiled for their order.
+    if (order == 3)
+        return Diagonalise<3>(matrix, order, eigenValues, eigenVectors);
+    if (order == 2)
+        return Diagonalise<2>(matrix, order, eigenValues, eigenVectors);
+    Diagonalise<0>(matrix, order, eigenValues, eigenVectors);
 }
 
 void Eigsrt(VectorArray& eigenValues, MatrixArray& eigenVectors, std::int64_t order) {

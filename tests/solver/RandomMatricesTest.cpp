@@ -118,6 +118,16 @@ std::vector<Rows> NearlyDiagonal() {
     return set;
 }
 
+// Orders beyond Calculate's 2 and 3, which take the solver's general path.
+std::vector<Rows> LargerOrders() {
+    std::vector<Rows> set;
+    for (std::int64_t order = 4; order <= 8; ++order) {
+        const std::vector<Rows> some = General(order, 8, static_cast<std::uint64_t>(10 + order));
+        set.insert(set.end(), some.begin(), some.end());
+    }
+    return set;
+}
+
 struct Category {
     std::string name;
     std::vector<Rows> (*make)();
@@ -132,6 +142,7 @@ const Category categories[] = {
     {"ExtremeScales", ExtremeScales, 0xc94e33bbe899889f},
     {"Graded", Graded, 0xd759a7aa1bfb8ea0},
     {"NearlyDiagonal", NearlyDiagonal, 0x4b7cb34f85a55855},
+    {"LargerOrders", LargerOrders, 0xc8cd44dae8524dcf},
 };
 
 void PrintTo(const Category& category, std::ostream* os) {
