@@ -114,18 +114,10 @@ void Diagonalise(MatrixArray& matrix, std::int64_t givenOrder, VectorArray& eige
     }
 }
 
-} // namespace
-
-void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, MatrixArray& eigenVectors) {
-    // Calculate's orders, 3 and 2, each get a copy compiled for their order.
-    if (order == 3)
-        return Diagonalise<3>(matrix, order, eigenValues, eigenVectors);
-    if (order == 2)
-        return Diagonalise<2>(matrix, order, eigenValues, eigenVectors);
-    Diagonalise<0>(matrix, order, eigenValues, eigenVectors);
-}
-
-void Eigsrt(VectorArray& eigenValues, MatrixArray& eigenVectors, std::int64_t order) {
+// Eigsrt's body, compiled for a known order like Diagonalise.
+template <std::int64_t fixedOrder>
+void SortEigenpairs(VectorArray& eigenValues, MatrixArray& eigenVectors, std::int64_t givenOrder) {
+    const std::int64_t order = fixedOrder != 0 ? fixedOrder : givenOrder;
     // Selection sort; >= lets an equal value take over, and is false against a NaN, which so never moves.
     for (std::int64_t i = 1; i <= order - 1; ++i) {
         std::int64_t k = i;
@@ -146,6 +138,25 @@ void Eigsrt(VectorArray& eigenValues, MatrixArray& eigenVectors, std::int64_t or
             }
         }
     }
+}
+
+} // namespace
+
+void Jacobi(MatrixArray& matrix, std::int64_t order, VectorArray& eigenValues, MatrixArray& eigenVectors) {
+    // Calculate's orders, 3 and 2, each get a copy compiled for their order.
+    if (order == 3)
+        return Diagonalise<3>(matrix, order, eigenValues, eigenVectors);
+    if (order == 2)
+        return Diagonalise<2>(matrix, order, eigenValues, eigenVectors);
+    Diagonalise<0>(matrix, order, eigenValues, eigenVectors);
+}
+
+void Eigsrt(VectorArray& eigenValues, MatrixArray& eigenVectors, std::int64_t order) {
+    if (order == 3)
+        return SortEigenpairs<3>(eigenValues, eigenVectors, order);
+    if (order == 2)
+        return SortEigenpairs<2>(eigenValues, eigenVectors, order);
+    SortEigenpairs<0>(eigenValues, eigenVectors, order);
 }
 
 double ZeroTwopi(double angle) {
