@@ -1,5 +1,11 @@
 // Throughput of Quarvel's solver (Jacobi, then Eigsrt) beside Eigen's SelfAdjointEigenSolver on the same
 // random symmetric 3×3 matrices. Run by hand; prints the rates and their ratio.
+//
+// Instructions per matrix, which unlike the times do not depend on the machine's load: one iteration
+// of a benchmark solves the 1024 matrices once, so
+//   valgrind --tool=callgrind --toggle-collect='*BM_Jacobi*' solver_bench --benchmark_filter=BM_Jacobi
+//            --benchmark_min_time=0.000001
+// counts 1024 matrices (and likewise BM_Eigen).
 #include "solver/Module1_GenStructure.h"
 
 #include <Eigen/Eigenvalues>
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Matrices(); // made here, so that no benchmark's count includes them
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
