@@ -3,6 +3,7 @@
 #include "framework/gui/Services.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::string clipboard;
     bool altDown = false;
+};
+
+// Puts services in place of the system's for as long as it lives, then brings back the ones that
+// were in use before it. Nil stands for the real services.
+class ScopedServices {
+public:
+    explicit ScopedServices(std::shared_ptr<fw::SystemServices> services)
+        : previous_(fw::InstallSystemServices(std::move(services))) {}
+    ~ScopedServices() { fw::InstallSystemServices(previous_); }
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+private:
+    std::shared_ptr<fw::SystemServices> previous_;
 };
 
 } // namespace testing_support

@@ -110,11 +110,9 @@ TEST_F(StartupTest, AboutFromTheMainWindowsMenuOpensTheAboutWindowOnce) {
     Main(steps);
     const auto window = fw::GetImplicitWindow("Window1.Window1");
     ASSERT_NE(window, nullptr);
-    QMainWindow* native = window->NativeWindow();
-    native->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
+    testing_support::ShowAndActivate(*window);
 
-    QAction* about = MenuAction(*native, "Window", "About Quarvel");
+    QAction* about = MenuAction(*window->NativeWindow(), "Window", "About Quarvel");
     ASSERT_NE(about, nullptr);
     about->trigger();
     const auto aboutWindow = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
@@ -181,7 +179,7 @@ TEST_F(StartupTest, TheProcessExitsWithZeroAfterANormalRunAndNonZeroAfterAFailed
     // The finalisers close what is open.
     EXPECT_TRUE(fw::OpenWindows().empty());
 
-    fw::RuntimeResetForTests();
+    testing_support::ResetAsInAFreshProcess(Initializers());
     bool eventLoopRan = false;
     StartupSteps failing;
     failing.initFileTypes = [] { throw fw::IOException("the type registry is unavailable"); };

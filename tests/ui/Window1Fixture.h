@@ -1,14 +1,10 @@
 #pragma once
 
-#include "FakeServices.h"
+#include "ShellFixture.h"
 #include "framework/core/Text.h"
-#include "framework/gui/Runtime.h"
-#include "framework/gui/Services.h"
-#include "framework/gui/Testing.h"
 #include "ui/Window1.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,28 +13,19 @@
 #include <memory>
 #include <string>
 
-// A fresh main window per test, shown and active, with scripted system services.
-class Window1Fixture : public ::testing::Test {
+// A fresh main window per test, shown and active, in a process as fresh as the shell's tests have it.
+class Window1Fixture : public ShellFixture {
 protected:
     void SetUp() override {
-        fw::RuntimeResetForTests();
-        services = std::make_shared<testing_support::FakeServices>();
-        previous_ = fw::InstallSystemServices(services);
+        ShellFixture::SetUp();
         window = Window1::Instance();
         ASSERT_TRUE(window);
-        QMainWindow* native = window->NativeWindow();
-        native->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
-        native->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(native));
+        testing_support::ShowAndActivate(*window);
     }
 
     void TearDown() override {
-        if (window)
-            window->Close();
         window.reset();
-        fw::RuntimeResetForTests();
-        fw::InstallSystemServices(previous_);
+        ShellFixture::TearDown();
     }
 
     std::shared_ptr<fw::TextField> Field(int n) const { return window->EntryField(n); }
@@ -79,11 +66,7 @@ protected:
     }
     std::string ReportArea() const { return window->TextArea1()->Text(); }
 
-    std::shared_ptr<testing_support::FakeServices> services;
     std::shared_ptr<Window1> window;
-
-private:
-    std::shared_ptr<fw::SystemServices> previous_;
 };
 
 inline std::string Lines(std::initializer_list<std::string> lines) {

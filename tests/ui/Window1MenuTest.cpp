@@ -23,8 +23,7 @@ class Window1MenuTest : public Window1Fixture {
 protected:
     void SetUp() override {
         Window1Fixture::SetUp();
-        if (!FileTypes1::Text())
-            FileTypes1::Initialize();
+        FileTypes1::Initialize(); // the file type that start-up registers
     }
     void Calculate(bool altDown) {
         services->altDown = altDown;

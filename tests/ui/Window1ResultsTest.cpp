@@ -271,8 +271,7 @@ class SaveTextWrites : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        if (!FileTypes1::Text())
-            FileTypes1::Initialize();
+        FileTypes1::Initialize(); // the file type that start-up registers
     }
 };
 

@@ -1,11 +1,9 @@
 #include "framework/gui/Menu.h"
-#include "FakeServices.h"
+#include "GuiFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Runtime.h"
-#include "framework/gui/Services.h"
-#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 
 #include <QAbstractItemView>
@@ -24,7 +22,7 @@
 
 namespace {
 
-using testing_support::FakeServices;
+using testing_support::ShowAndActivate;
 
 struct Row {
     const char* menu; // nullptr for a top menu
@@ -156,10 +154,10 @@ QAction* ActionOf(QWidget* menuOwner, const QString& text) {
     return nullptr;
 }
 
-class MenuWindowTest : public testing::Test {
+class MenuWindowTest : public testing_support::GuiFixture {
 protected:
     void SetUp() override {
-        previous = fw::InstallSystemServices(fake);
+        GuiFixture::SetUp();
         app = std::make_shared<fw::Application>();
         app->MenuBar(bar);
         fw::RuntimeRegisterAppObject(app);
@@ -172,13 +170,7 @@ protected:
         area = window->New<fw::TextArea>();
         window->AddControl(area, "TextArea1");
         area->Top(60);
-        Activate(*window);
-    }
-    void TearDown() override {
-        for (const auto& open : fw::OpenWindows())
-            open->Close();
-        fw::RuntimeResetForTests();
-        fw::InstallSystemServices(previous);
+        ShowAndActivate(*window);
     }
 
     std::shared_ptr<fw::Window> OpenWindow() {
@@ -187,13 +179,6 @@ protected:
         opened->Constructor();
         opened->Show();
         return opened;
-    }
-    static void Activate(fw::Window& target) {
-        QMainWindow* native = target.NativeWindow();
-        native->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
-        native->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(native));
     }
     QAction* Action(const char* text) const {
         QAction* action = ActionOf(window->NativeWindow()->menuBar(), QString::fromUtf8(text));
@@ -207,8 +192,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    std::shared_ptr<FakeServices> fake = std::make_shared<FakeServices>();
-    std::shared_ptr<fw::SystemServices> previous;
     std::shared_ptr<fw::MenuBar> bar = QuarvelBar();
     std::shared_ptr<fw::Application> app;
     std::shared_ptr<fw::Window> window;
@@ -235,7 +218,7 @@ TEST_F(MenuWindowTest, EachWindowShowsTheSharedModelInAMenuBarOfItsOwn) {
     EXPECT_EQ(Action("Quarvel")->menuRole(), QAction::NoRole);
 
     auto second = OpenWindow();
-    Activate(*second);
+    ShowAndActivate(*second);
     QMenuBar* secondShown = second->NativeWindow()->menuBar();
     EXPECT_NE(secondShown, shown);
     EXPECT_NE(ActionOf(secondShown, "Paste Matrix"), Action("Paste Matrix"));
@@ -291,15 +274,15 @@ TEST_F(MenuWindowTest, AnItemWithoutHandlerRunsNothing) {
     EXPECT_FALSE(fw::DispatchMenuCommand(*bar->Lookup("WindowQuarvel")));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Native(*field)->text(), "1.5");
-    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_TRUE(services->messages.empty());
 }
 
 TEST_F(MenuWindowTest, AnExceptionFromAHandlerIsReportedAndTheWindowGoesOn) {
     window->AddMenuHandler("FilesaveText", []() -> bool { throw fw::IOException("cannot write \"x.txt\""); });
     field->SetFocus();
     Key(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(fake->messages.size(), 1u);
-    EXPECT_NE(fake->messages[0].find("IOException"), std::string::npos) << fake->messages[0];
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_NE(services->messages[0].find("IOException"), std::string::npos) << services->messages[0];
     EXPECT_TRUE(window->IsOpen());
     EXPECT_TRUE(fw::DispatchMenuCommand(*bar->Lookup("EditSelectAll"))) << "still served after the report";
 }
@@ -369,11 +352,11 @@ TEST_F(MenuWindowTest, CopyOnTheResultsTableCopiesTheSelectedRows) {
     Key(Qt::Key_A, Qt::ControlModifier);
     view->selectionModel()->select(view->model()->index(1, 0),
                                    QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    fake->clipboard = "before";
+    services->clipboard = "before";
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(fake->clipboard, list->SelectedRowsText());
-    EXPECT_NE(fake->clipboard.find("1\tλ1\t0.5"), std::string::npos) << fake->clipboard;
-    EXPECT_EQ(fake->clipboard.find("λ2"), std::string::npos) << fake->clipboard;
+    EXPECT_EQ(services->clipboard, list->SelectedRowsText());
+    EXPECT_NE(services->clipboard.find("1\tλ1\t0.5"), std::string::npos) << services->clipboard;
+    EXPECT_EQ(services->clipboard.find("λ2"), std::string::npos) << services->clipboard;
 }
 
 // As under a menu bar that all windows share: a window with no bar of its own shows none, yet the
@@ -387,7 +370,7 @@ TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAn
         panel->Height(120);
         panel->Resizeable(false);
         panel->Constructor();
-        Activate(*panel);
+        ShowAndActivate(*panel);
         return panel;
     };
     auto panel = openPanel();
@@ -417,7 +400,7 @@ TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAn
     EXPECT_FALSE(panel->IsOpen()) << "the close-window key";
 
     // A window with a bar of its own is not closed by a key: it may hold the user's work.
-    Activate(*window);
+    ShowAndActivate(*window);
     field->SetFocus();
     Key(Qt::Key_Escape, Qt::NoModifier);
     Key(Qt::Key_W, Qt::ControlModifier);

@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "WindowFixtures.h"
 
 #include "framework/core/Exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "WindowFixtures.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Application.h"
@@ -74,7 +74,7 @@ TEST_F(RuntimeTest, TheLateStartUpStepRunsOnceAndWhatItRaisesGoesToTheDriver) {
     fw::RunFrameworkInitialization([&] { ++ran; });
     EXPECT_EQ(ran, 1);
 
-    fw::RuntimeResetForTests();
+    testing_support::ResetAsInAFreshProcess({});
     EXPECT_THROW(fw::RunFrameworkInitialization([] { throw fw::NilObjectException("window"); }),
                  fw::NilObjectException);
 }

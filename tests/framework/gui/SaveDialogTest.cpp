@@ -1,6 +1,7 @@
 // The save dialog's listing of a folder, watched by inotify: it must open none of the files it lists.
 
 #include "framework/gui/SaveDialog.h"
+#include "GuiFixture.h"
 #include "framework/gui/Services.h"
 
 #include <QApplication>
@@ -49,9 +50,10 @@ std::set<std::string> NamesOpenedOrRead(int watch) {
 
 // The dialog keeps its last folder in the settings: the user's own stay out of the test. The type
 // names are the MIME database's English ones.
-class SaveDialogTest : public testing::Test {
+class SaveDialogTest : public testing_support::GuiFixture {
 protected:
     void SetUp() override {
+        GuiFixture::SetUp();
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
         ASSERT_TRUE(dir.isValid());
@@ -62,6 +64,7 @@ protected:
                 ::close(fd);
         QStandardPaths::setTestModeEnabled(false);
         QLocale::setDefault(locale_);
+        GuiFixture::TearDown();
     }
 
     QTemporaryDir dir;
@@ -132,7 +135,7 @@ TEST_F(SaveDialogTest, ListingTellsTypesByNameWithoutOpeningAnyFile) {
 
 // The real services show this dialog, and give the path the user accepts, or nothing on cancel.
 TEST_F(SaveDialogTest, TheRealServicesAskWithThisDialog) {
-    const auto previous = fw::InstallSystemServices(nullptr);
+    const testing_support::ScopedServices real(nullptr);
     const QAbstractFileIconProvider* icons =
         fw::detail::MakeSaveDialog(nullptr, QString(), QString())->iconProvider();
     const QString chosen = dir.filePath("chosen.txt");
@@ -152,7 +155,6 @@ TEST_F(SaveDialogTest, TheRealServicesAskWithThisDialog) {
         });
         answers.push_back(fw::Services().ChooseSaveFile("", "Quarvel output.txt"));
     }
-    fw::InstallSystemServices(previous);
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{chosen.toStdString(), std::nullopt}));
 }
 

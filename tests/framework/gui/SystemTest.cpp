@@ -1,6 +1,6 @@
 #include "framework/gui/System.h"
-#include "FakeServices.h"
 #include "FileSizeLimit.h"
+#include "GuiFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
 #include "framework/gui/Services.h"
@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FakeServices;
 
 std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,16 +45,12 @@ std::set<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-class SystemTest : public testing::Test {
+// Starts with no file type registered and with scripted services.
+class SystemTest : public testing_support::GuiFixture {
 protected:
     void SetUp() override {
+        GuiFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
-        previous = fw::InstallSystemServices(fake);
-        fw::detail::ClearRegisteredFileTypes();
-    }
-    void TearDown() override {
-        fw::InstallSystemServices(previous);
-        fw::detail::ClearRegisteredFileTypes();
     }
     fs::path At(const std::string& name) const {
         return name.empty() ? fs::path(dir.path().toStdString()) : fs::path(dir.path().toStdString()) / name;
@@ -74,8 +69,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::shared_ptr<FakeServices> fake = std::make_shared<FakeServices>();
-    std::shared_ptr<fw::SystemServices> previous;
 };
 
 std::shared_ptr<fw::FileType> PlainText() {
@@ -292,7 +285,7 @@ TEST_F(SystemTest, FileTypeRegistersOnceAndEverySetterWithdrawsTheRegistration) 
 TEST_F(SystemTest, SaveDialogIsFilteredByTheRegisteredTypeOfThatName) {
     auto type = PlainText();
     type->Operator_Convert();
-    fake->saveAnswers = {std::nullopt, At("chosen.txt").string()};
+    services->saveAnswers = {std::nullopt, At("chosen.txt").string()};
 
     EXPECT_EQ(fw::GetSaveFolderItem("text/plain", "Quarvel output.txt"), nullptr);
     auto chosen = fw::GetSaveFolderItem("text/plain", "Quarvel output.txt");
@@ -300,35 +293,35 @@ TEST_F(SystemTest, SaveDialogIsFilteredByTheRegisteredTypeOfThatName) {
     EXPECT_EQ(chosen->NativePath(), At("chosen.txt").string());
     EXPECT_FALSE(fs::exists(At("chosen.txt"))) << "choosing creates nothing";
 
-    ASSERT_EQ(fake->saveDialogs.size(), 2u);
-    EXPECT_EQ(fake->saveDialogs[0].nameFilter,
+    ASSERT_EQ(services->saveDialogs.size(), 2u);
+    EXPECT_EQ(services->saveDialogs[0].nameFilter,
               "text/plain (*.txt *.asc *.ascii *.bas *.c *.class *.cp *.cpp *.h "
               "*.hp *.hpp *.i3 *.java *.m2 *.m3 *.mak *.text)");
-    EXPECT_EQ(fake->saveDialogs[0].defaultName, "Quarvel output.txt");
+    EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
 
     // No registered type of that name: the dialog shows every file rather than a made-up filter.
     fw::GetSaveFolderItem("image/png", "x.png");
-    EXPECT_EQ(fake->saveDialogs.back().nameFilter, "");
+    EXPECT_EQ(services->saveDialogs.back().nameFilter, "");
 }
 
 TEST_F(SystemTest, MessagesClipboardAndAltKeyGoThroughTheInstalledServices) {
     fw::MsgBox("The clipboard does not contain a recognizable matrix!");
-    EXPECT_EQ(fake->messages,
+    EXPECT_EQ(services->messages,
               std::vector<std::string>{"The clipboard does not contain a recognizable matrix!"});
 
-    fake->clipboard = "1\t2";
+    services->clipboard = "1\t2";
     fw::Clipboard clipboard;
     EXPECT_EQ(clipboard.Text(), "1\t2");
     clipboard.Text("3,4");
-    EXPECT_EQ(fake->clipboard, "3,4");
+    EXPECT_EQ(services->clipboard, "3,4");
 
-    fake->altDown = true;
+    services->altDown = true;
     EXPECT_TRUE(fw::Keyboard::AsyncAltKey());
-    fake->altDown = false;
+    services->altDown = false;
     EXPECT_FALSE(fw::Keyboard::AsyncAltKey());
 
     // The real services read the system clipboard.
-    EXPECT_EQ(fw::InstallSystemServices(nullptr), fake);
+    EXPECT_EQ(fw::InstallSystemServices(nullptr), services);
     clipboard.Text("5\t6 μ");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("5\t6 μ"));
     QGuiApplication::clipboard()->setText(QStringLiteral("7,8"));
@@ -337,7 +330,7 @@ TEST_F(SystemTest, MessagesClipboardAndAltKeyGoThroughTheInstalledServices) {
 
 // The real services read Alt from the keyboard state that the key events leave.
 TEST_F(SystemTest, TheRealAltKeyFollowsTheKeyEvents) {
-    fw::InstallSystemServices(nullptr);
+    const testing_support::ScopedServices real(nullptr);
     QWidget widget;
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));

@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "WindowFixtures.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Menu.h"
@@ -117,7 +117,7 @@ protected:
 TEST_P(EdgeLockTest, ControlsKeepTheirRecordedPlacesAndFollowTheirLocksOnResize) {
     auto window = std::make_shared<DesignWindow>(GetParam());
     window->Constructor();
-    Activate(*window);
+    ShowAndActivate(*window);
     ASSERT_TRUE(ContentIs(*window, {522, 524}));
     EXPECT_EQ(window->Width(), 522);
     EXPECT_EQ(window->Height(), 524);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(CreationOrder, EdgeLockTest, ::testing::Values(false, t
 TEST_F(GuiTest, GeometrySetByCodeMovesOnlyByTheChangeOfSize) {
     auto window = std::make_shared<DesignWindow>();
     window->Constructor();
-    Activate(*window);
+    ShowAndActivate(*window);
     auto list = window->ControlByName("Listbox1");
     auto area = window->ControlByName("TextArea1");
     auto grip = window->ControlByName("Separator1");
@@ -230,7 +230,7 @@ public:
 TEST_F(GuiTest, FocusGivenWhileTheWindowIsBuiltIsThereOnceItIsActive) {
     auto window = std::make_shared<FocusAtOpenWindow>();
     window->Constructor();
-    Activate(*window);
+    ShowAndActivate(*window);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->ControlByName("TextField2")->HasFocus(); }));
 }
 
@@ -367,7 +367,7 @@ protected:
         grip->Left(20);
         grip->Top(100);
         grip->Width(64);
-        Activate(*window);
+        ShowAndActivate(*window);
         content = window->ContentArea();
     }
     std::shared_ptr<MouseWindow> window;
@@ -449,7 +449,7 @@ private:
 TEST_F(GuiTest, WithoutCloseBoxTheWindowIgnoresRequestsToClose) {
     auto window = std::make_shared<RecordWindow>(MainWindowRecord());
     window->Constructor();
-    Activate(*window);
+    ShowAndActivate(*window);
     QMainWindow* native = window->NativeWindow();
     EXPECT_FALSE(native->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(native->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -480,7 +480,7 @@ TEST_F(GuiTest, AFixedSizeWindowWithCloseBoxClosesByIt) {
     {
         auto window = std::make_shared<RecordWindow>(record);
         window->Constructor();
-        Activate(*window);
+        ShowAndActivate(*window);
         watched = window;
     }
     auto window = watched.lock();

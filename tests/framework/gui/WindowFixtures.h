@@ -1,55 +1,26 @@
 #pragma once
 
-#include "FakeServices.h"
+#include "GuiFixture.h"
 #include "framework/core/PropertyRecord.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Runtime.h"
-#include "framework/gui/Services.h"
-#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 
-#include <QMainWindow>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-// A fresh runtime per test with scripted system services; whatever windows a test opens are closed
-// after it.
-class GuiTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fw::RuntimeResetForTests();
-        previous_ = fw::InstallSystemServices(services);
-    }
-    void TearDown() override {
-        fw::RuntimeResetForTests();
-        fw::InstallSystemServices(previous_);
-    }
+// A fresh runtime per test with scripted system services.
+using GuiTest = testing_support::GuiFixture;
+using testing_support::ShowAndActivate;
 
-    // Shown, exposed and active: focus, Tab and Return need an active window.
-    static void Activate(fw::Window& window) {
-        QMainWindow* native = window.NativeWindow();
-        native->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
-        native->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(native));
-    }
-
-    // A control's rectangle as the window shows it, in content-area coordinates.
-    static QRect ShownRect(const fw::Window& window, const fw::RectControl& control) {
-        const QWidget* widget = control.NativeWidget();
-        return {widget->mapTo(window.ContentArea(), QPoint(0, 0)), widget->size()};
-    }
-
-    std::shared_ptr<testing_support::FakeServices> services =
-        std::make_shared<testing_support::FakeServices>();
-
-private:
-    std::shared_ptr<fw::SystemServices> previous_;
-};
+// A control's rectangle as the window shows it, in content-area coordinates.
+inline QRect ShownRect(const fw::Window& window, const fw::RectControl& control) {
+    const QWidget* widget = control.NativeWidget();
+    return {widget->mapTo(window.ContentArea(), QPoint(0, 0)), widget->size()};
+}
 
 // Geometry, edge locks, tab index and parent of a control, as a small design record.
 struct ControlDesign {
@@ -95,7 +66,7 @@ protected:
         GuiTest::SetUp();
         window = std::make_shared<fw::Window>();
         window->Constructor();
-        Activate(*window);
+        ShowAndActivate(*window);
     }
     // A new control of class C, constructed and registered in the window under name.
     template <class C> std::shared_ptr<C> NewControl(const std::string& name) {
