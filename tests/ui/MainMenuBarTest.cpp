@@ -1,47 +1,16 @@
 // The shared menu bar: its sixteen entries, one shared instance, and a failed construction.
 
 #include "ui/MainMenuBar.h"
+#include "GoldenDesigns.h"
 #include "ShellFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Menu.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct ExpectedEntry {
-    std::string name, className, text;
-    std::optional<std::string> shortcut; // nullopt: never assigned
-};
-
-const std::vector<std::pair<ExpectedEntry, std::vector<ExpectedEntry>>> kMenus = {
-    {{"FileMenu", "MenuItem", "&File", ""},
-     {
-         {"FileSaveText", "MenuItem", "Save Text", "Cmd+S"},
-         {"FileQuit", "QuitMenuItem", "&Quit", "Cmd+Q"},
-     }},
-    {{"EditMenu", "MenuItem", "&Edit", ""},
-     {
-         {"EditUndo", "MenuItem", "&Undo", "Cmd+Z"},
-         {"EditSeparator1", "MenuItem", "-", std::nullopt},
-         {"EditCut", "MenuItem", "Cu&t", "Cmd+X"},
-         {"EditCopy", "MenuItem", "&Copy", "Cmd+C"},
-         {"EditPaste", "MenuItem", "&Paste", "Cmd+V"},
-         {"EditPasteMatrix", "MenuItem", "Paste Matrix", "Cmd+Shift+V"},
-         {"EditClear", "MenuItem", "&Delete", ""},
-         {"EditSeparator2", "MenuItem", "-", std::nullopt},
-         {"EditSelectAll", "MenuItem", "Select &All", "Cmd+A"},
-     }},
-    {{"WindowMenu", "MenuItem", "Window", ""},
-     {
-         {"WindowQuarvel", "MenuItem", "Quarvel", ""},
-         {"WindowAboutQuarvel", "AppleMenuItem", "About Quarvel", ""},
-     }},
-};
-
-void ExpectEntry(const fw::MenuItem& entry, const ExpectedEntry& expected) {
+void ExpectEntry(const fw::MenuItem& entry, const golden::MenuEntry& expected) {
     SCOPED_TRACE(expected.name);
     EXPECT_EQ(entry.Name(), expected.name);
     EXPECT_EQ(entry.ClassName(), expected.className);
@@ -54,9 +23,9 @@ void ExpectEntry(const fw::MenuItem& entry, const ExpectedEntry& expected) {
 
 // The whole tree, menu by menu and item by item in order, with nothing below the items.
 void ExpectTree(const fw::MenuItem& bar) {
-    ASSERT_EQ(bar.Count(), static_cast<std::int64_t>(kMenus.size()));
-    for (std::size_t m = 0; m < kMenus.size(); ++m) {
-        const auto& [expectedMenu, expectedItems] = kMenus[m];
+    ASSERT_EQ(bar.Count(), static_cast<std::int64_t>(golden::kMenuBar.size()));
+    for (std::size_t m = 0; m < golden::kMenuBar.size(); ++m) {
+        const auto& [expectedMenu, expectedItems] = golden::kMenuBar[m];
         const auto menu = bar.Item(static_cast<std::int64_t>(m));
         ExpectEntry(*menu, expectedMenu);
         ASSERT_EQ(menu->Count(), static_cast<std::int64_t>(expectedItems.size())) << expectedMenu.name;

@@ -1,6 +1,8 @@
 // The main window as built: its 16 controls, their records and geometry, the records' encoding.
 
 #include "ui/Window1Design.h"
+#include "GoldenDesigns.h"
+#include "RecordNotation.h"
 #include "Window1Fixture.h"
 #include "framework/core/PropertyRecord.h"
 #include "ui/MainMenuBar.h"
@@ -10,134 +12,24 @@
 
 namespace {
 
-using fw::PropertyType;
+using testing_support::ParseRecord;
 
-// Every property name the records hold, with its type; no name has two.
-const std::map<std::string, PropertyType, std::less<>> kTypes = [] {
-    std::map<std::string, PropertyType, std::less<>> types;
-    const auto add = [&](PropertyType type, std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            types[name] = type;
-    };
-    add(PropertyType::Integer, {"Width",
-                                "Height",
-                                "MinWidth",
-                                "MinHeight",
-                                "MaxWidth",
-                                "MaxHeight",
-                                "Frame",
-                                "MacProcID",
-                                "Placement",
-                                "Index",
-                                "Left",
-                                "Top",
-                                "TabIndex",
-                                "TabPanelIndex",
-                                "TextAlign",
-                                "Alignment",
-                                "LimitText",
-                                "ColumnCount",
-                                "DefaultRowHeight",
-                                "GridLinesHorizontal",
-                                "GridLinesVertical",
-                                "HeadingIndex",
-                                "SelectionType",
-                                "_ScrollOffset",
-                                "_ScrollWidth"});
-    add(PropertyType::Enum8, {"ButtonStyle"});
-    add(PropertyType::Double, {"LineHeight", "LineSpacing"});
-    add(PropertyType::Boolean, {"CloseButton",
-                                "Resizeable",
-                                "MaximizeButton",
-                                "MinimizeButton",
-                                "FullScreenButton",
-                                "Composite",
-                                "FullScreen",
-                                "LiveResize",
-                                "Visible",
-                                "HasBackColor",
-                                "MenuBarVisible",
-                                "LockLeft",
-                                "LockTop",
-                                "LockRight",
-                                "LockBottom",
-                                "TabStop",
-                                "AutoDeactivate",
-                                "Enabled",
-                                "Transparent",
-                                "Bold",
-                                "Italic",
-                                "Underline",
-                                "Multiline",
-                                "Selectable",
-                                "HideSelection",
-                                "ScrollbarHorizontal",
-                                "ScrollbarVertical",
-                                "Styled",
-                                "AcceptTabs",
-                                "AutomaticallyCheckSpelling",
-                                "ReadOnly",
-                                "Border",
-                                "UseFocusRing",
-                                "Password",
-                                "Cancel",
-                                "Default",
-                                "HasHeading",
-                                "ScrollBarVertical",
-                                "ShowDropIndicator",
-                                "AutoHideScrollbars",
-                                "ColumnsResizable",
-                                "EnableDrag",
-                                "EnableDragReorder",
-                                "Hierarchical",
-                                "RequiresSelection"});
-    add(PropertyType::Enum1, {"TextUnit"});
-    add(PropertyType::Single, {"TextSize"});
-    add(PropertyType::Color, {"BackColor", "TextColor"});
-    add(PropertyType::Text,
-        {"Title", "Name", "HelpTag", "InitialParent", "TextFont", "Caption", "Text", "DataSource",
-         "DataField", "Format", "Mask", "CueText", "ColumnWidths", "InitialValue"});
-    return types;
-}();
-
-std::optional<PropertyType> TypeOf(std::string_view name) {
-    const auto found = kTypes.find(name);
-    return found == kTypes.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::vector<fw::RecordEntry> Decode(const std::string& record) {
-    return fw::DecodeRecord(record, TypeOf);
-}
-
-struct ControlDesign {
-    const char* name;
-    const char* className;
-    std::int64_t left, top, width, height, tabIndex;
-    std::size_t entries;
-    const char* firstEntry;
-    const char* lastEntry;
-    std::function<std::shared_ptr<fw::RectControl>(const Window1&)> accessor;
+// The control accessors, by the name of the control each gives.
+const std::map<std::string, std::function<std::shared_ptr<fw::RectControl>(const Window1&)>> kAccessors = {
+    {"TextArea1", &Window1::TextArea1},     {"Label1", &Window1::Label1},
+    {"PushButton1", &Window1::PushButton1}, {"GroupBox1", &Window1::GroupBox1},
+    {"TextField9", &Window1::TextField9},   {"TextField6", &Window1::TextField6},
+    {"TextField3", &Window1::TextField3},   {"TextField8", &Window1::TextField8},
+    {"TextField5", &Window1::TextField5},   {"TextField2", &Window1::TextField2},
+    {"TextField7", &Window1::TextField7},   {"TextField4", &Window1::TextField4},
+    {"TextField1", &Window1::TextField1},   {"Listbox1", &Window1::Listbox1},
+    {"Label2", &Window1::Label2},           {"Separator1", &Window1::Separator1},
 };
 
-// In creation order.
-const ControlDesign kControls[] = {
-    {"TextArea1", "TextArea", 20, 374, 482, 130, 4, 45, "Name", "DataField", &Window1::TextArea1},
-    {"Label1", "Label", 20, 14, 482, 56, 0, 32, "Name", "InitialParent", &Window1::Label1},
-    {"PushButton1", "PushButton", 410, 239, 92, 20, 1, 29, "Name", "InitialParent", &Window1::PushButton1},
-    {"GroupBox1", "GroupBox", 52, 82, 418, 145, 2, 26, "Name", "InitialParent", &Window1::GroupBox1},
-    {"TextField9", "TextField", 341, 186, 109, 22, 8, 41, "Name", "InitialParent", &Window1::TextField9},
-    {"TextField6", "TextField", 341, 152, 109, 22, 5, 41, "Name", "InitialParent", &Window1::TextField6},
-    {"TextField3", "TextField", 341, 118, 109, 22, 2, 41, "Name", "InitialParent", &Window1::TextField3},
-    {"TextField8", "TextField", 207, 186, 109, 22, 7, 41, "Name", "InitialParent", &Window1::TextField8},
-    {"TextField5", "TextField", 207, 152, 109, 22, 4, 41, "Name", "InitialParent", &Window1::TextField5},
-    {"TextField2", "TextField", 207, 118, 109, 22, 1, 41, "Name", "InitialParent", &Window1::TextField2},
-    {"TextField7", "TextField", 72, 186, 109, 22, 6, 41, "Name", "InitialParent", &Window1::TextField7},
-    {"TextField4", "TextField", 72, 152, 109, 22, 3, 41, "Name", "InitialParent", &Window1::TextField4},
-    {"TextField1", "TextField", 72, 118, 109, 22, 0, 41, "Name", "InitialParent", &Window1::TextField1},
-    {"Listbox1", "Listbox", 20, 271, 482, 91, 3, 49, "Name", "InitialParent", &Window1::Listbox1},
-    {"Label2", "Label", 20, 239, 100, 20, 5, 32, "Name", "InitialParent", &Window1::Label2},
-    {"Separator1", "Separator", 229, 366, 64, 4, 6, 19, "Transparent", "Enabled", &Window1::Separator1},
-};
+// The integer value of the named entry of a control's design.
+std::int64_t Designed(const golden::ControlRecord& control, std::string_view name) {
+    return std::get<std::int64_t>(testing_support::ValueOf(ParseRecord(control.record), name));
+}
 
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string s;
@@ -146,78 +38,84 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return s;
 }
 
-const fw::RecordEntry& EntryNamed(const std::vector<fw::RecordEntry>& entries, std::string_view name) {
-    for (const fw::RecordEntry& entry : entries)
-        if (entry.name == name)
-            return entry;
-    throw std::runtime_error("no entry " + std::string(name));
-}
-
 using Window1DesignTest = Window1Fixture;
 
 TEST_F(Window1DesignTest, HoldsExactlyTheSixteenControlsUnderTheirNames) {
     const auto& controls = window->Controls();
-    ASSERT_EQ(controls.size(), std::size(kControls));
+    ASSERT_EQ(controls.size(), golden::kWindow1Controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlDesign& design = kControls[i];
+        const golden::ControlRecord& design = golden::kWindow1Controls[i];
         SCOPED_TRACE(design.name);
         EXPECT_EQ(controls[i]->Name(), design.name) << "creation order";
         EXPECT_EQ(controls[i]->ClassName(), design.className);
         EXPECT_EQ(window->ControlByName(design.name), controls[i]);
-        EXPECT_EQ(design.accessor(*window), controls[i]);
-        EXPECT_EQ(design.accessor(*window), design.accessor(*window));
+        const auto& accessor = kAccessors.at(design.name);
+        EXPECT_EQ(accessor(*window), controls[i]);
+        EXPECT_EQ(accessor(*window), accessor(*window));
     }
     EXPECT_EQ(window->Controls().size(), 16u) << "the accessors create nothing";
 }
 
+// Every entry of the design, read back from the window and its controls with the type it has there.
 TEST_F(Window1DesignTest, ControlsHoldEveryValueOfTheirRecords) {
-    for (const ControlDesign& design : kControls) {
+    for (const golden::ControlRecord& design : golden::kWindow1Controls) {
         SCOPED_TRACE(design.name);
         const auto control = window->ControlByName(design.name);
-        for (const fw::RecordEntry& entry : Decode(Window1Design::ControlRecord(design.name)))
+        ASSERT_NE(control, nullptr);
+        for (const fw::RecordEntry& entry : ParseRecord(design.record)) {
+            EXPECT_EQ(control->PropertyTypeOf(entry.name), entry.type) << entry.name;
             EXPECT_EQ(control->PropertyValueOf(entry.name), entry.value) << entry.name;
+        }
     }
-    for (const fw::RecordEntry& entry : Decode(Window1Design::WindowRecord()))
+    for (const fw::RecordEntry& entry : ParseRecord(golden::kWindow1)) {
+        EXPECT_EQ(window->PropertyTypeOf(entry.name), entry.type) << entry.name;
         EXPECT_EQ(window->PropertyValueOf(entry.name), entry.value) << entry.name;
+    }
 }
 
 TEST_F(Window1DesignTest, ControlsLieAtTheirDesignedPlaces) {
     QWidget* content = window->ContentArea();
-    EXPECT_EQ(content->size(), QSize(522, 524));
-    EXPECT_EQ(window->NativeWindow()->windowTitle(), "Quarvel");
+    const auto designed = ParseRecord(golden::kWindow1);
+    const auto value = [&](std::string_view name) { return testing_support::ValueOf(designed, name); };
+    EXPECT_EQ(content->size(), QSize(int(std::get<std::int64_t>(value("Width"))),
+                                     int(std::get<std::int64_t>(value("Height")))));
+    EXPECT_EQ(window->NativeWindow()->windowTitle().toStdString(), std::get<std::string>(value("Title")));
     QWidget* group = window->GroupBox1()->NativeWidget();
-    for (const ControlDesign& design : kControls) {
+    for (const golden::ControlRecord& design : golden::kWindow1Controls) {
         SCOPED_TRACE(design.name);
         const auto control = window->ControlByName(design.name);
-        EXPECT_EQ(control->Left(), design.left);
-        EXPECT_EQ(control->Top(), design.top);
-        EXPECT_EQ(control->Width(), design.width);
-        EXPECT_EQ(control->Height(), design.height);
-        EXPECT_EQ(control->TabIndex(), design.tabIndex);
+        const QRect designed(int(Designed(design, "Left")), int(Designed(design, "Top")),
+                             int(Designed(design, "Width")), int(Designed(design, "Height")));
+        EXPECT_EQ(
+            QRect(int(control->Left()), int(control->Top()), int(control->Width()), int(control->Height())),
+            designed);
+        EXPECT_EQ(control->TabIndex(), Designed(design, "TabIndex"));
         QWidget* widget = control->NativeWidget();
-        EXPECT_EQ(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()),
-                  QRect(int(design.left), int(design.top), int(design.width), int(design.height)));
-        const bool isField = std::string(design.className) == "TextField";
-        EXPECT_EQ(widget != group && group->isAncestorOf(widget), isField);
+        EXPECT_EQ(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()), designed);
+        EXPECT_EQ(widget != group && group->isAncestorOf(widget), design.className == "TextField");
     }
     EXPECT_EQ(FieldTexts(), "||||||||") << "the fields open empty";
 }
 
+// Each record holds the design's entries and nothing else, read to its exact end with their types.
 TEST_F(Window1DesignTest, RecordsReadToTheirExactEndsWithTheTypeTable) {
-    const auto windowEntries = Decode(Window1Design::WindowRecord());
-    EXPECT_EQ(windowEntries.size(), 22u);
-    EXPECT_EQ(windowEntries.front().name, "Width");
-    EXPECT_EQ(windowEntries.back().name, "MenuBarVisible");
-    for (const ControlDesign& design : kControls) {
-        SCOPED_TRACE(design.name);
-        const auto entries = Decode(Window1Design::ControlRecord(design.name));
-        ASSERT_EQ(entries.size(), design.entries);
-        EXPECT_EQ(entries.front().name, design.firstEntry);
-        EXPECT_EQ(entries.back().name, design.lastEntry);
-        EXPECT_EQ(std::get<std::string>(EntryNamed(entries, "Name").value), design.name);
-        EXPECT_EQ(std::get<std::int64_t>(EntryNamed(entries, "Index").value), -2147483648);
-    }
+    EXPECT_TRUE(testing_support::RecordIs(Window1Design::WindowRecord(), ParseRecord(golden::kWindow1)));
+    for (const golden::ControlRecord& design : golden::kWindow1Controls)
+        EXPECT_TRUE(
+            testing_support::RecordIs(Window1Design::ControlRecord(design.name), ParseRecord(design.record)))
+            << design.name;
     EXPECT_THROW(Window1Design::ControlRecord("TextField10"), fw::OutOfBoundsException);
+
+    // No name has two types across the records: a reader can take the type from the name alone.
+    std::map<std::string, fw::PropertyType> types;
+    for (const auto* records : {&golden::kWindow1Controls, &golden::kAboutwindowLabels})
+        for (const golden::ControlRecord& design : *records)
+            for (const fw::RecordEntry& entry : ParseRecord(design.record))
+                EXPECT_EQ(types.emplace(entry.name, entry.type).first->second, entry.type)
+                    << design.name << "." << entry.name;
+    for (const std::string* record : {&golden::kWindow1, &golden::kAboutwindow})
+        for (const fw::RecordEntry& entry : ParseRecord(*record))
+            EXPECT_EQ(types.emplace(entry.name, entry.type).first->second, entry.type) << entry.name;
 }
 
 TEST_F(Window1DesignTest, RecordsEncodeTheirValuesByteForByte) {
@@ -226,7 +124,7 @@ TEST_F(Window1DesignTest, RecordsEncodeTheirValuesByteForByte) {
     const auto contains = [](const std::string& record, const std::string& bytes) {
         return record.find(bytes) != std::string::npos;
     };
-    for (const ControlDesign& design : kControls)
+    for (const golden::ControlRecord& design : golden::kWindow1Controls)
         EXPECT_TRUE(contains(Window1Design::ControlRecord(design.name),
                              "Index " + Bytes({0, 0, 0, 0x80, 0xFF, 0xFF, 0xFF, 0xFF})))
             << design.name;
@@ -238,32 +136,23 @@ TEST_F(Window1DesignTest, RecordsEncodeTheirValuesByteForByte) {
     EXPECT_TRUE(contains(Window1Design::ControlRecord("TextField1"), "HelpTag " + Bytes({0, 0, 0, 0})));
     EXPECT_TRUE(contains(windowRecord, "BackColor " + Bytes({0xFF, 0xFF, 0xFF, 0})));
 
-    const std::string headings = "#\tEigenvalue\tcos(\xCE\xB1)\tcos(\xCE\xB2)\tcos(\xCE\xB3)\tTrend\tPlunge";
-    ASSERT_EQ(headings.size(), 49u);
+    // The count is of bytes: each Greek letter takes two.
+    ASSERT_EQ(golden::kSevenHeadings.size(), 49u);
     EXPECT_TRUE(contains(Window1Design::ControlRecord("Listbox1"),
-                         "InitialValue " + Bytes({49, 0, 0, 0}) + headings));
-
-    const auto listbox = Decode(Window1Design::ControlRecord("Listbox1"));
-    EXPECT_EQ(std::get<std::string>(EntryNamed(listbox, "ColumnWidths").value),
-              "5%,15.83%, 15.83%, 15.83%, 15.83%, 15.83%, 15.83%");
-    const auto label1 = Decode(Window1Design::ControlRecord("Label1"));
-    EXPECT_EQ(
-        std::get<std::string>(EntryNamed(label1, "Text").value),
-        "Enter the symmetric matrix in the boxes below.  When you press calculate, the eigenvalues and "
-        "eigenvectors will be displayed in table, below. The eigenvectors are, of course, displayed in "
-        "whatever coordinate system your matrix is in. You can copy text from the table as well as the  "
-        "as well as write your own notes in the text area below.");
+                         "InitialValue " + Bytes({49, 0, 0, 0}) + golden::kSevenHeadings));
 }
 
 TEST_F(Window1DesignTest, ResultsTableOpensWithFiveHeadedColumnsOfSeven) {
     const auto list = window->Listbox1();
     EXPECT_EQ(list->ColumnCount(), 5);
-    const char* headings[] = {"#",     "Eigenvalue", "cos(\xCE\xB1)", "cos(\xCE\xB2)", "cos(\xCE\xB3)",
-                              "Trend", "Plunge"};
+    std::string headings;
     for (std::int64_t column = 0; column <= 6; ++column) {
         EXPECT_EQ(list->HeaderType(column), 1) << column;
-        EXPECT_EQ(list->Heading(column), headings[column]) << column;
+        if (column > 0)
+            headings += '\t';
+        headings += list->Heading(column);
     }
+    EXPECT_EQ(headings, golden::kSevenHeadings);
     EXPECT_EQ(list->ListCount(), 0);
 }
 

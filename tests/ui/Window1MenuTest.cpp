@@ -171,16 +171,15 @@ TEST_F(Window1MenuTest, MenuItemAccessorsGiveTheBarsEntries) {
         {"FileQuit", &Window1::FileQuit},
         {"FileSaveText", &Window1::FileSaveText},
     };
+    const auto bar = window->MenuBar();
+    ASSERT_NE(bar, nullptr);
     for (const auto& [name, accessor] : accessors) {
         const auto item = accessor(*window);
         ASSERT_TRUE(item) << name;
         EXPECT_EQ(item->Name(), name);
+        EXPECT_EQ(item, bar->Lookup(name)) << name << ": the entry of the window's own bar";
         EXPECT_EQ(accessor(*window), item) << name;
     }
-    EXPECT_EQ(window->FileSaveText()->Text(), "Save Text");
-    EXPECT_EQ(window->FileQuit()->Text(), "&Quit");
-    EXPECT_EQ(window->WindowAboutQuarvel()->Text(), "About Quarvel");
-    EXPECT_EQ(window->EditPasteMatrix()->KeyboardShortcut(), "Cmd+Shift+V");
 }
 
 } // namespace

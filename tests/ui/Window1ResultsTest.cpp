@@ -3,6 +3,7 @@
 // from Quarvel's own code, and the matrices are chosen so that a wrong mask, digit count or constant
 // changes at least one of them.
 
+#include "GoldenDesigns.h"
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
@@ -211,8 +212,8 @@ std::vector<std::string> Shown(const std::string& headings, std::size_t columns,
     return lines;
 }
 
-const std::string kFiveHeadings = "#\tEigenvalue\tcos(α)\tcos(β)\tcos(γ)";
-const std::string kSevenHeadings = kFiveHeadings + "\tTrend\tPlunge";
+using golden::kFiveHeadings;
+using golden::kSevenHeadings;
 
 class CalculateShows : public ResultsTest, public ::testing::WithParamInterface<ResultCase> {};
 
