@@ -18,7 +18,8 @@
 
 namespace {
 
-const std::string kHeadings = "#\tEigenvalue\tcos(α)\tcos(β)\tcos(γ)\tTrend\tPlunge";
+// A made-up parts list: seven headings, of which five show at first.
+const std::string kHeadings = "No.\tPart\tΔx\tΔy\tΔz\tBin\tNote";
 
 class ControlsTest : public OpenWindowTest {
 protected:
@@ -27,15 +28,15 @@ protected:
         fw::SetProperties(*control, record);
         return control;
     }
-    std::shared_ptr<fw::Listbox> ResultsTable() {
+    std::shared_ptr<fw::Listbox> PartsList() {
         return Add<fw::Listbox>("Listbox1",
                                 fw::PropertyRecord()
-                                    .Integer("Left", 20)
-                                    .Integer("Top", 271)
-                                    .Integer("Width", 482)
-                                    .Integer("Height", 91)
+                                    .Integer("Left", 10)
+                                    .Integer("Top", 40)
+                                    .Integer("Width", 470)
+                                    .Integer("Height", 120)
                                     .Integer("ColumnCount", 5)
-                                    .Text("ColumnWidths", "5%,15.83%, 15.83%, 15.83%, 15.83%, 15.83%, 15.83%")
+                                    .Text("ColumnWidths", "8%,15.33%, 15.33%, 15.33%, 15.33%, 15.33%, 15.33%")
                                     .Boolean("HasHeading", true)
                                     .Text("InitialValue", kHeadings)
                                     .Bytes());
@@ -52,10 +53,10 @@ protected:
 };
 
 TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened) {
-    auto list = ResultsTable();
+    auto list = PartsList();
     const QAbstractItemModel& model = *View(*list)->model();
     ASSERT_EQ(model.columnCount(), 5);
-    EXPECT_EQ(ShownHeading(model, 4), "cos(γ)");
+    EXPECT_EQ(ShownHeading(model, 4), "Δz");
     EXPECT_TRUE(View(*list)->horizontalHeader()->isVisible());
 
     list->AddRow(fw::Array<std::string>{"1", "3.5"});
@@ -71,15 +72,15 @@ TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened
     ASSERT_EQ(model.columnCount(), 7);
     EXPECT_EQ(Shown(model, 0, 5), "123.5");
     EXPECT_EQ(Shown(model, 0, 6), "12.25");
-    EXPECT_EQ(ShownHeading(model, 6), "Plunge");
+    EXPECT_EQ(ShownHeading(model, 6), "Note");
 
     list->ColumnCount(5);
-    list->Heading(6, "Plunge (°)");
+    list->Heading(6, "Note (°)");
     list->Cell(1, 6, "7");
     list->ColumnCount(7);
     EXPECT_EQ(Shown(model, 0, 6), "12.25");
     EXPECT_EQ(Shown(model, 1, 6), "7");
-    EXPECT_EQ(ShownHeading(model, 6), "Plunge (°)");
+    EXPECT_EQ(ShownHeading(model, 6), "Note (°)");
 
     list->HeaderType(6, 1);
     EXPECT_EQ(list->HeaderType(6), 1);
@@ -92,16 +93,16 @@ TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened
 
 // The percentages are of the shown columns' total, so five shown columns of seven still fill the list.
 TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
-    auto list = ResultsTable();
+    auto list = PartsList();
     QTableView* view = View(*list);
     auto expectWidths = [&](int columns) {
         const double inner = view->viewport()->width();
-        const double whole = 5 + 15.83 * (columns - 1);
+        const double whole = 8 + 15.33 * (columns - 1);
         QHeaderView* header = view->horizontalHeader();
         ASSERT_EQ(header->count(), columns);
-        EXPECT_EQ(header->sectionSize(0), std::lround(5 * inner / whole));
+        EXPECT_EQ(header->sectionSize(0), std::lround(8 * inner / whole));
         for (int column = 1; column < columns; ++column)
-            EXPECT_EQ(header->sectionSize(column), std::lround(15.83 * inner / whole)) << column;
+            EXPECT_EQ(header->sectionSize(column), std::lround(15.33 * inner / whole)) << column;
         EXPECT_NEAR(header->length(), inner, columns);
     };
     ASSERT_GT(view->viewport()->width(), 400);
@@ -115,7 +116,7 @@ TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
 }
 
 TEST_F(ControlsTest, RowsAreSelectableAndGiveTheirTextForCopy) {
-    auto list = ResultsTable();
+    auto list = PartsList();
     for (const std::string first : {"1", "2", "3"})
         list->AddRow(fw::Array<std::string>{first, "λ" + first});
     QTableView* view = View(*list);
@@ -267,63 +268,63 @@ TEST_F(ControlsTest, ATabGoesIntoATextAreaThatAcceptsTabs) {
 
 TEST_F(ControlsTest, AControlInAGroupBoxLiesInsideItAtWindowCoordinates) {
     auto group = Add<fw::GroupBox>("GroupBox1", fw::PropertyRecord()
-                                                    .Integer("Left", 52)
-                                                    .Integer("Top", 82)
-                                                    .Integer("Width", 418)
-                                                    .Integer("Height", 145)
-                                                    .Text("Caption", "Original Matrix")
+                                                    .Integer("Left", 30)
+                                                    .Integer("Top", 60)
+                                                    .Integer("Width", 300)
+                                                    .Integer("Height", 120)
+                                                    .Text("Caption", "Offsets")
                                                     .Boolean("Bold", true)
                                                     .Bytes());
     auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord()
-                                                      .Integer("Left", 72)
-                                                      .Integer("Top", 118)
-                                                      .Integer("Width", 109)
-                                                      .Integer("Height", 22)
+                                                      .Integer("Left", 45)
+                                                      .Integer("Top", 90)
+                                                      .Integer("Width", 95)
+                                                      .Integer("Height", 24)
                                                       .Text("InitialParent", "GroupBox1")
                                                       .Bytes());
     auto* box = qobject_cast<QGroupBox*>(group->NativeWidget());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->title(), "Original Matrix");
+    EXPECT_EQ(box->title(), "Offsets");
     EXPECT_EQ(field->NativeWidget()->parentWidget(), box);
     EXPECT_TRUE(field->NativeWidget()->isVisible());
-    EXPECT_EQ(ShownRect(*window, *field), QRect(72, 118, 109, 22));
-    EXPECT_EQ(field->Left(), 72);
-    EXPECT_EQ(field->Top(), 118);
+    EXPECT_EQ(ShownRect(*window, *field), QRect(45, 90, 95, 24));
+    EXPECT_EQ(field->Left(), 45);
+    EXPECT_EQ(field->Top(), 90);
     EXPECT_TRUE(box->font().bold());
     EXPECT_FALSE(field->NativeWidget()->font().bold()) << "the group's bold caption is not its fields' font";
 
-    group->Left(62);
-    EXPECT_EQ(field->Left(), 82);
-    EXPECT_EQ(ShownRect(*window, *field), QRect(82, 118, 109, 22));
-    field->Top(130);
-    EXPECT_EQ(ShownRect(*window, *field), QRect(82, 130, 109, 22));
+    group->Left(40);
+    EXPECT_EQ(field->Left(), 55);
+    EXPECT_EQ(ShownRect(*window, *field), QRect(55, 90, 95, 24));
+    field->Top(100);
+    EXPECT_EQ(ShownRect(*window, *field), QRect(55, 100, 95, 24));
 
     EXPECT_THROW(field->InitialParent("GroupBox9"), fw::RuntimeException);
 }
 
 TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
-    auto title = Add<fw::Label>("Label1", fw::PropertyRecord()
-                                              .Boolean("Multiline", false)
-                                              .Text("Text", "Quarvel")
-                                              .Integer("TextAlign", 1)
-                                              .Boolean("Bold", true)
-                                              .Single("TextSize", 18)
-                                              .Bytes());
-    auto description = Add<fw::Label>("Label5", fw::PropertyRecord()
-                                                    .Integer("Top", 40)
-                                                    .Integer("Width", 300)
-                                                    .Boolean("Multiline", true)
-                                                    .Text("Text", "A simple program  to calculate")
-                                                    .Integer("TextAlign", 2)
-                                                    .Bytes());
+    auto title = Add<fw::Label>("Title", fw::PropertyRecord()
+                                             .Boolean("Multiline", false)
+                                             .Text("Text", "Sketch")
+                                             .Integer("TextAlign", 1)
+                                             .Boolean("Bold", true)
+                                             .Single("TextSize", 20)
+                                             .Bytes());
+    auto description = Add<fw::Label>("Notes", fw::PropertyRecord()
+                                                   .Integer("Top", 40)
+                                                   .Integer("Width", 300)
+                                                   .Boolean("Multiline", true)
+                                                   .Text("Text", "Notes on a sketch,  two blanks")
+                                                   .Integer("TextAlign", 2)
+                                                   .Bytes());
     auto* big = qobject_cast<QLabel*>(title->NativeWidget());
     auto* wrapped = qobject_cast<QLabel*>(description->NativeWidget());
-    EXPECT_EQ(big->text(), "Quarvel");
+    EXPECT_EQ(big->text(), "Sketch");
     EXPECT_TRUE(big->font().bold());
-    EXPECT_EQ(big->font().pixelSize(), 18) << "a design's points are screen pixels";
+    EXPECT_EQ(big->font().pixelSize(), 20) << "a design's points are screen pixels";
     EXPECT_TRUE(big->alignment() & Qt::AlignHCenter);
     EXPECT_FALSE(big->wordWrap());
-    EXPECT_EQ(wrapped->text(), "A simple program  to calculate");
+    EXPECT_EQ(wrapped->text(), "Notes on a sketch,  two blanks");
     EXPECT_TRUE(wrapped->wordWrap());
     EXPECT_TRUE(wrapped->alignment() & Qt::AlignRight);
     EXPECT_FALSE(wrapped->font().bold());

@@ -32,27 +32,30 @@ struct Row {
     enum Kind { Plain, About, Quit } kind = Plain;
 };
 
-// Quarvel's own bar, built the way its menu-bar class builds it.
+// A made-up sketch pad's bar: the standard edit items, which the framework knows by their names, a
+// command with a shifted shortcut, an item that no handler serves, separators, and the Quit and About
+// items of the framework's own classes.
 const Row kRows[] = {
-    {nullptr, "FileMenu", "&File", ""},
-    {"FileMenu", "FileSaveText", "Save Text", "Cmd+S"},
-    {"FileMenu", "FileQuit", "&Quit", "Cmd+Q", Row::Quit},
+    {nullptr, "SketchMenu", "&Sketch", ""},
+    {"SketchMenu", "SketchSave", "&Save Sketch", "Cmd+S"},
+    {"SketchMenu", "SketchExit", "E&xit", "Cmd+Q", Row::Quit},
     {nullptr, "EditMenu", "&Edit", ""},
     {"EditMenu", "EditUndo", "&Undo", "Cmd+Z"},
-    {"EditMenu", "EditSeparator1", "-", nullptr},
+    {"EditMenu", "EditLine", "-", nullptr},
     {"EditMenu", "EditCut", "Cu&t", "Cmd+X"},
     {"EditMenu", "EditCopy", "&Copy", "Cmd+C"},
     {"EditMenu", "EditPaste", "&Paste", "Cmd+V"},
-    {"EditMenu", "EditPasteMatrix", "Paste Matrix", "Cmd+Shift+V"},
     {"EditMenu", "EditClear", "&Delete", ""},
-    {"EditMenu", "EditSeparator2", "-", nullptr},
     {"EditMenu", "EditSelectAll", "Select &All", "Cmd+A"},
-    {nullptr, "WindowMenu", "Window", ""},
-    {"WindowMenu", "WindowQuarvel", "Quarvel", ""},
-    {"WindowMenu", "WindowAboutQuarvel", "About Quarvel", "", Row::About},
+    {nullptr, "ShapeMenu", "S&hape", ""},
+    {"ShapeMenu", "ShapePaste", "Paste as Shape", "Cmd+Shift+V"},
+    {"ShapeMenu", "ShapeLine", "-", nullptr},
+    {"ShapeMenu", "ShapeFlip", "Flip", ""},
+    {nullptr, "HelpMenu", "&Help", ""},
+    {"HelpMenu", "HelpAbout", "About Sketch Pad", "", Row::About},
 };
 
-std::shared_ptr<fw::MenuBar> QuarvelBar() {
+std::shared_ptr<fw::MenuBar> SketchBar() {
     auto bar = std::make_shared<fw::MenuBar>();
     for (const Row& row : kRows) {
         std::shared_ptr<fw::MenuItem> entry;
@@ -90,36 +93,37 @@ std::vector<std::string> NamesOf(const fw::MenuItem& item) {
 }
 
 TEST(MenuModel, TreeAnswersChildLookupCountAndItem) {
-    auto bar = QuarvelBar();
-    EXPECT_EQ(NamesOf(*bar), (std::vector<std::string>{"FileMenu", "EditMenu", "WindowMenu"}));
+    auto bar = SketchBar();
+    EXPECT_EQ(NamesOf(*bar), (std::vector<std::string>{"SketchMenu", "EditMenu", "ShapeMenu", "HelpMenu"}));
     auto edit = bar->Child("EditMenu");
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Text(), "&Edit");
-    EXPECT_EQ(edit->Count(), 9);
+    EXPECT_EQ(edit->Count(), 7);
     EXPECT_EQ(edit->Item(1)->Text(), "-");
-    EXPECT_EQ(edit->Item(7)->Name(), "EditSeparator2");
-    EXPECT_THROW(edit->Item(9), fw::OutOfBoundsException);
+    EXPECT_EQ(edit->Item(6)->Name(), "EditSelectAll");
+    EXPECT_EQ(bar->Child("ShapeMenu")->Item(1)->Name(), "ShapeLine");
+    EXPECT_THROW(edit->Item(7), fw::OutOfBoundsException);
     EXPECT_THROW(edit->Item(-1), fw::OutOfBoundsException);
 
     // Child looks one level down only; Lookup searches the whole tree; both by the exact name.
     EXPECT_EQ(bar->Child("EditCopy"), nullptr);
     EXPECT_EQ(bar->Lookup("EditCopy"), edit->Item(3));
-    EXPECT_EQ(bar->Lookup("WindowMenu"), bar->Item(2));
+    EXPECT_EQ(bar->Lookup("ShapeMenu"), bar->Item(2));
     EXPECT_EQ(bar->Lookup("editcopy"), nullptr);
     EXPECT_EQ(bar->Lookup("Nothing"), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<fw::AppleMenuItem>(bar->Lookup("WindowAboutQuarvel")), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<fw::QuitMenuItem>(bar->Lookup("FileQuit")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<fw::AppleMenuItem>(bar->Lookup("HelpAbout")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<fw::QuitMenuItem>(bar->Lookup("SketchExit")), nullptr);
 
     // A shortcut set to the empty text is assigned; a separator's is never assigned.
     EXPECT_TRUE(bar->Lookup("EditClear")->KeyboardShortcutAssigned());
     EXPECT_EQ(bar->Lookup("EditClear")->KeyboardShortcut(), "");
-    EXPECT_FALSE(bar->Lookup("EditSeparator1")->KeyboardShortcutAssigned());
-    EXPECT_EQ(bar->Lookup("EditPasteMatrix")->KeyboardShortcut(), "Cmd+Shift+V");
+    EXPECT_FALSE(bar->Lookup("EditLine")->KeyboardShortcutAssigned());
+    EXPECT_EQ(bar->Lookup("ShapePaste")->KeyboardShortcut(), "Cmd+Shift+V");
 }
 
 TEST(MenuModel, AppendKeepsTheTreeSound) {
-    auto bar = QuarvelBar();
-    auto file = bar->Child("FileMenu");
+    auto bar = SketchBar();
+    auto file = bar->Child("SketchMenu");
     EXPECT_THROW(file->Append(nullptr), fw::NilObjectException);
     EXPECT_THROW(bar->Child("EditMenu")->Append(file->Item(0)), fw::RuntimeException) << "in a menu already";
     auto loose = std::make_shared<fw::MenuItem>();
@@ -131,7 +135,7 @@ TEST(MenuModel, AppendKeepsTheTreeSound) {
     // A change anywhere below shows in the revision of every entry above it, and only there.
     const auto barRevision = bar->Revision();
     const auto editRevision = bar->Child("EditMenu")->Revision();
-    file->Item(0)->Text("Save Text…");
+    file->Item(0)->Text("Save Sketch…");
     EXPECT_GT(bar->Revision(), barRevision);
     EXPECT_EQ(bar->Child("EditMenu")->Revision(), editRevision);
 
@@ -192,7 +196,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    std::shared_ptr<fw::MenuBar> bar = QuarvelBar();
+    std::shared_ptr<fw::MenuBar> bar = SketchBar();
     std::shared_ptr<fw::Application> app;
     std::shared_ptr<fw::Window> window;
     std::shared_ptr<fw::TextField> field, other;
@@ -201,84 +205,86 @@ protected:
 
 TEST_F(MenuWindowTest, EachWindowShowsTheSharedModelInAMenuBarOfItsOwn) {
     QMenuBar* shown = window->NativeWindow()->menuBar();
-    ASSERT_EQ(shown->actions().size(), 3);
-    EXPECT_EQ(shown->actions()[0]->text(), "&File");
-    EXPECT_EQ(shown->actions()[2]->text(), "Window");
+    ASSERT_EQ(shown->actions().size(), 4);
+    EXPECT_EQ(shown->actions()[0]->text(), "&Sketch");
+    EXPECT_EQ(shown->actions()[3]->text(), "&Help");
 
     const QList<QAction*> edit = shown->actions()[1]->menu()->actions();
-    ASSERT_EQ(edit.size(), 9);
+    ASSERT_EQ(edit.size(), 7);
     EXPECT_TRUE(edit[1]->isSeparator());
-    EXPECT_TRUE(edit[7]->isSeparator());
     EXPECT_EQ(edit[2]->text(), "Cu&t");
-    EXPECT_EQ(edit[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    EXPECT_TRUE(edit[6]->shortcut().isEmpty()) << "an empty shortcut is none";
-    EXPECT_EQ(Action("Save Text")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(Action("&Quit")->menuRole(), QAction::QuitRole);
-    EXPECT_EQ(Action("About Quarvel")->menuRole(), QAction::AboutRole);
-    EXPECT_EQ(Action("Quarvel")->menuRole(), QAction::NoRole);
+    EXPECT_TRUE(edit[5]->shortcut().isEmpty()) << "an empty shortcut is none";
+    const QList<QAction*> shape = shown->actions()[2]->menu()->actions();
+    ASSERT_EQ(shape.size(), 3);
+    EXPECT_EQ(shape[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    EXPECT_TRUE(shape[1]->isSeparator());
+    EXPECT_EQ(Action("&Save Sketch")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Action("E&xit")->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(Action("About Sketch Pad")->menuRole(), QAction::AboutRole);
+    EXPECT_EQ(Action("Flip")->menuRole(), QAction::NoRole);
 
     auto second = OpenWindow();
     ShowAndActivate(*second);
     QMenuBar* secondShown = second->NativeWindow()->menuBar();
     EXPECT_NE(secondShown, shown);
-    EXPECT_NE(ActionOf(secondShown, "Paste Matrix"), Action("Paste Matrix"));
+    EXPECT_NE(ActionOf(secondShown, "Paste as Shape"), Action("Paste as Shape"));
 
     // A change of the model reaches every window once the event loop has run.
-    bar->Lookup("EditPasteMatrix")->Text("Paste &Matrix");
-    bar->Lookup("WindowQuarvel")->Visible(false);
+    bar->Lookup("ShapePaste")->Text("Paste as &Shape");
+    bar->Lookup("ShapeFlip")->Visible(false);
     QCoreApplication::processEvents();
     for (QMenuBar* menus : {shown, secondShown}) {
-        ASSERT_NE(ActionOf(menus, "Paste &Matrix"), nullptr);
-        EXPECT_EQ(ActionOf(menus, "Paste &Matrix")->shortcut(),
+        ASSERT_NE(ActionOf(menus, "Paste as &Shape"), nullptr);
+        EXPECT_EQ(ActionOf(menus, "Paste as &Shape")->shortcut(),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-        ASSERT_NE(ActionOf(menus, "Quarvel"), nullptr);
-        EXPECT_FALSE(ActionOf(menus, "Quarvel")->isVisible());
+        ASSERT_NE(ActionOf(menus, "Flip"), nullptr);
+        EXPECT_FALSE(ActionOf(menus, "Flip")->isVisible());
     }
 }
 
 TEST_F(MenuWindowTest, ShortcutRunsTheFrontWindowsHandlerWhateverTheCaseOfItsName) {
-    int windowSaves = 0, appSaves = 0, windowMatrix = 0, appMatrix = 0;
-    window->AddMenuHandler("FilesaveText", [&] { return ++windowSaves > 0; });
-    app->AddMenuHandler("FileSaveText", [&] { return ++appSaves > 0; });
-    window->AddMenuHandler("EditPasteMatrix", [&] { return ++windowMatrix > 0; });
-    app->AddMenuHandler("EditPasteMatrix", [&] { return ++appMatrix > 0; });
+    int windowSaves = 0, appSaves = 0, windowShape = 0, appShape = 0;
+    window->AddMenuHandler("Sketchsave", [&] { return ++windowSaves > 0; });
+    app->AddMenuHandler("SketchSave", [&] { return ++appSaves > 0; });
+    window->AddMenuHandler("ShapePaste", [&] { return ++windowShape > 0; });
+    app->AddMenuHandler("ShapePaste", [&] { return ++appShape > 0; });
 
     field->SetFocus();
     Key(Qt::Key_S, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(windowSaves, 1);
-    EXPECT_EQ(windowMatrix, 1);
+    EXPECT_EQ(windowShape, 1);
     EXPECT_EQ(appSaves, 0);
-    EXPECT_EQ(appMatrix, 0);
+    EXPECT_EQ(appShape, 0);
     EXPECT_EQ(Native(*field)->text(), "") << "the shortcut typed nothing into the field";
 }
 
 TEST_F(MenuWindowTest, TheApplicationServesWhatNoWindowServes) {
     int about = 0, windowCalls = 0;
-    app->AddMenuHandler("WindowAboutQuarvel", [&] { return ++about > 0; });
-    window->AddMenuHandler("FilesaveText", [&] { return ++windowCalls > 0; });
-    Action("About Quarvel")->trigger();
+    app->AddMenuHandler("HelpAbout", [&] { return ++about > 0; });
+    window->AddMenuHandler("Sketchsave", [&] { return ++windowCalls > 0; });
+    Action("About Sketch Pad")->trigger();
     EXPECT_EQ(about, 1);
     EXPECT_EQ(windowCalls, 0);
 }
 
 TEST_F(MenuWindowTest, AnItemWithoutHandlerRunsNothing) {
     int calls = 0;
-    for (const char* name : {"FilesaveText", "EditPasteMatrix", "WindowAboutQuarvel", "WindowMenu"}) {
+    for (const char* name : {"Sketchsave", "ShapePaste", "HelpAbout", "ShapeMenu"}) {
         window->AddMenuHandler(name, [&] { return ++calls > 0; });
         app->AddMenuHandler(name, [&] { return ++calls > 0; });
     }
     Native(*field)->setText("1.5");
     field->SetFocus();
-    Action("Quarvel")->trigger();
-    EXPECT_FALSE(fw::DispatchMenuCommand(*bar->Lookup("WindowQuarvel")));
+    Action("Flip")->trigger();
+    EXPECT_FALSE(fw::DispatchMenuCommand(*bar->Lookup("ShapeFlip")));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Native(*field)->text(), "1.5");
     EXPECT_TRUE(services->messages.empty());
 }
 
 TEST_F(MenuWindowTest, AnExceptionFromAHandlerIsReportedAndTheWindowGoesOn) {
-    window->AddMenuHandler("FilesaveText", []() -> bool { throw fw::IOException("cannot write \"x.txt\""); });
+    window->AddMenuHandler("Sketchsave", []() -> bool { throw fw::IOException("cannot write \"x.txt\""); });
     field->SetFocus();
     Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services->messages.size(), 1u);
@@ -318,9 +324,9 @@ TEST_F(MenuWindowTest, StandardEditItemsActOnTheFocusedTextControl) {
     EXPECT_EQ(source->text(), "1.5") << "only the focused control is touched";
 }
 
-TEST_F(MenuWindowTest, EditShortcutsInAFieldActOnceAndPasteMatrixKeepsItsOwn) {
-    int matrix = 0;
-    window->AddMenuHandler("EditPasteMatrix", [&] { return ++matrix > 0; });
+TEST_F(MenuWindowTest, EditShortcutsInAFieldActOnceAndAShiftedPasteKeepsItsOwn) {
+    int shapes = 0;
+    window->AddMenuHandler("ShapePaste", [&] { return ++shapes > 0; });
     QGuiApplication::clipboard()->setText("12");
     field->SetFocus();
     Key(Qt::Key_V, Qt::ControlModifier);
@@ -331,7 +337,7 @@ TEST_F(MenuWindowTest, EditShortcutsInAFieldActOnceAndPasteMatrixKeepsItsOwn) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Native(*field)->text(), "12");
     Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(matrix, 1);
+    EXPECT_EQ(shapes, 1);
     EXPECT_EQ(Native(*field)->text(), "12");
 }
 
@@ -362,9 +368,9 @@ TEST_F(MenuWindowTest, CopyOnTheResultsTableCopiesTheSelectedRows) {
 // As under a menu bar that all windows share: a window with no bar of its own shows none, yet the
 // application's bar's shortcuts work in it, dispatched to it first; Escape and the close key close it.
 TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAndClosesByItsKeys) {
-    int windowSaves = 0, panelSaves = 0, appMatrix = 0;
-    window->AddMenuHandler("FilesaveText", [&] { return ++windowSaves > 0; });
-    app->AddMenuHandler("EditPasteMatrix", [&] { return ++appMatrix > 0; });
+    int windowSaves = 0, panelSaves = 0, appShapes = 0;
+    window->AddMenuHandler("Sketchsave", [&] { return ++windowSaves > 0; });
+    app->AddMenuHandler("ShapePaste", [&] { return ++appShapes > 0; });
     const auto openPanel = [&] {
         auto panel = std::make_shared<fw::Window>();
         panel->Height(120);
@@ -374,7 +380,7 @@ TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAn
         return panel;
     };
     auto panel = openPanel();
-    panel->AddMenuHandler("FileSaveText", [&] { return ++panelSaves > 0; });
+    panel->AddMenuHandler("SketchSave", [&] { return ++panelSaves > 0; });
     QMainWindow* native = panel->NativeWindow();
     EXPECT_EQ(native->menuWidget(), nullptr);
     EXPECT_EQ(native->height(), 120) << "no room taken for a bar";
@@ -383,10 +389,10 @@ TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAn
     QTest::keyClick(native, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(panelSaves, 1) << "the front window's handler";
     EXPECT_EQ(windowSaves, 0);
-    EXPECT_EQ(appMatrix, 1) << "then the application's";
+    EXPECT_EQ(appShapes, 1) << "then the application's";
 
     // A shortcut changed in the bar follows once the event loop has run.
-    bar->Lookup("FileSaveText")->KeyboardShortcut("Cmd+E");
+    bar->Lookup("SketchSave")->KeyboardShortcut("Cmd+E");
     QCoreApplication::processEvents();
     QTest::keyClick(native, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(panelSaves, 1) << "the old shortcut is gone";
@@ -408,7 +414,7 @@ TEST_F(MenuWindowTest, AWindowWithoutABarOfItsOwnTakesTheApplicationsShortcutsAn
 }
 
 TEST_F(MenuWindowTest, TheQuitItemEndsTheEventLoop) {
-    QTimer::singleShot(0, [this] { Action("&Quit")->trigger(); });
+    QTimer::singleShot(0, [this] { Action("E&xit")->trigger(); });
     QTimer::singleShot(5000, [] { QApplication::exit(7); }); // a hang fails instead of blocking
     EXPECT_EQ(QApplication::exec(), 0);
 }

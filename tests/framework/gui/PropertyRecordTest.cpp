@@ -1,3 +1,4 @@
+#include "RecordNotation.h"
 #include "WindowFixtures.h"
 
 #include "framework/core/Exceptions.h"
@@ -16,368 +17,98 @@ using fw::Color;
 using fw::PropertyType;
 using fw::PropertyValue;
 using T = PropertyType;
-
-struct Entry {
-    const char* name;
-    PropertyType type;
-    PropertyValue value;
-};
+using Entry = fw::RecordEntry;
+using testing_support::ParseRecord;
 
 std::string Build(const std::vector<Entry>& entries) {
-    fw::PropertyRecord record;
-    for (const Entry& e : entries) {
-        switch (e.type) {
-        case T::Integer:
-            record.Integer(e.name, std::get<std::int64_t>(e.value));
-            break;
-        case T::Enum8:
-            record.Enum8(e.name, std::get<std::int64_t>(e.value));
-            break;
-        case T::Double:
-            record.Double(e.name, std::get<double>(e.value));
-            break;
-        case T::Boolean:
-            record.Boolean(e.name, std::get<bool>(e.value));
-            break;
-        case T::Enum1:
-            record.Enum1(e.name, static_cast<std::uint8_t>(std::get<std::int64_t>(e.value)));
-            break;
-        case T::Single:
-            record.Single(e.name, std::get<float>(e.value));
-            break;
-        case T::Color:
-            record.ColorValue(e.name, std::get<Color>(e.value).value);
-            break;
-        case T::Text:
-            record.Text(e.name, std::get<std::string>(e.value));
-            break;
-        }
-    }
-    return record.Bytes();
+    return testing_support::RecordBytes(entries);
 }
 
-constexpr std::int64_t kNoIndex = -2147483648LL;
-const Color kWhite{0x00FFFFFF}, kBlack{0x00000000};
-const std::string kHeadings = "#\tEigenvalue\tcos(α)\tcos(β)\tcos(γ)\tTrend\tPlunge";
-const std::string kInstructions =
-    "Enter the symmetric matrix in the boxes below.  When you press calculate, the eigenvalues and "
-    "eigenvectors will be displayed in table, below. The eigenvectors are, of course, displayed in "
-    "whatever coordinate system your matrix is in. You can copy text from the table as well as the  as "
-    "well as write your own notes in the text area below.";
-const std::string kWidths = "5%,15.83%, 15.83%, 15.83%, 15.83%, 15.83%, 15.83%";
-const std::string kEmpty;
-
-// Every record of the two windows' designs, entry by entry, with the type each name has.
+// A record for a window itself (className nullptr) or for a new control of the class.
 struct Design {
     const char* label;
-    const char* className; // nullptr: the window itself
+    const char* className;
     std::vector<Entry> entries;
 };
 
+// A made-up sketch pad: two windows and one control of every class, each record naming every property
+// that a design gives objects of its kind, in an order of its own, with values unlike the defaults
+// wherever the object keeps them.
 const std::vector<Design> kDesigns = {
-    {"MainWindow",
-     nullptr,
-     {{"Width", T::Integer, std::int64_t{522}},
-      {"Height", T::Integer, std::int64_t{524}},
-      {"MinWidth", T::Integer, std::int64_t{500}},
-      {"MinHeight", T::Integer, std::int64_t{500}},
-      {"MaxWidth", T::Integer, std::int64_t{32000}},
-      {"MaxHeight", T::Integer, std::int64_t{32000}},
-      {"Frame", T::Integer, std::int64_t{0}},
-      {"Title", T::Text, std::string("Quarvel")},
-      {"CloseButton", T::Boolean, false},
-      {"Resizeable", T::Boolean, true},
-      {"MaximizeButton", T::Boolean, true},
-      {"MinimizeButton", T::Boolean, true},
-      {"FullScreenButton", T::Boolean, false},
-      {"Composite", T::Boolean, false},
-      {"MacProcID", T::Integer, std::int64_t{0}},
-      {"FullScreen", T::Boolean, false},
-      {"LiveResize", T::Boolean, true},
-      {"Placement", T::Integer, std::int64_t{0}},
-      {"Visible", T::Boolean, true},
-      {"HasBackColor", T::Boolean, false},
-      {"BackColor", T::Color, kWhite},
-      {"MenuBarVisible", T::Boolean, true}}},
-    {"AboutWindow",
-     nullptr,
-     {{"Width", T::Integer, std::int64_t{318}},
-      {"Height", T::Integer, std::int64_t{318}},
-      {"MinWidth", T::Integer, std::int64_t{64}},
-      {"MinHeight", T::Integer, std::int64_t{64}},
-      {"MaxWidth", T::Integer, std::int64_t{32000}},
-      {"MaxHeight", T::Integer, std::int64_t{32000}},
-      {"Frame", T::Integer, std::int64_t{3}},
-      {"Title", T::Text, std::string("About")},
-      {"CloseButton", T::Boolean, true},
-      {"Resizeable", T::Boolean, false},
-      {"MaximizeButton", T::Boolean, false},
-      {"MinimizeButton", T::Boolean, false},
-      {"FullScreenButton", T::Boolean, false},
-      {"Composite", T::Boolean, false},
-      {"MacProcID", T::Integer, std::int64_t{0}},
-      {"FullScreen", T::Boolean, false},
-      {"LiveResize", T::Boolean, false},
-      {"Placement", T::Integer, std::int64_t{1}},
-      {"Visible", T::Boolean, true},
-      {"HasBackColor", T::Boolean, false},
-      {"BackColor", T::Color, kWhite},
-      {"MenuBarVisible", T::Boolean, true}}},
-    {"TextArea",
-     "TextArea",
-     {{"Name", T::Text, std::string("TextArea1")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{20}},
-      {"Top", T::Integer, std::int64_t{374}},
-      {"Width", T::Integer, std::int64_t{482}},
-      {"Height", T::Integer, std::int64_t{130}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, true},
-      {"LockBottom", T::Boolean, true},
-      {"TabIndex", T::Integer, std::int64_t{4}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"AutoDeactivate", T::Boolean, true},
-      {"BackColor", T::Color, kWhite},
-      {"Border", T::Boolean, true},
-      {"Enabled", T::Boolean, true},
-      {"Format", T::Text, kEmpty},
-      {"HelpTag", T::Text, kEmpty},
-      {"HideSelection", T::Boolean, true},
-      {"LineHeight", T::Double, 0.0},
-      {"LineSpacing", T::Double, 1.0},
-      {"Multiline", T::Boolean, true},
-      {"ScrollbarHorizontal", T::Boolean, true},
-      {"ScrollbarVertical", T::Boolean, true},
-      {"Styled", T::Boolean, true},
-      {"TextColor", T::Color, kBlack},
-      {"Transparent", T::Boolean, true},
-      {"UseFocusRing", T::Boolean, true},
-      {"Visible", T::Boolean, true},
-      {"Bold", T::Boolean, false},
-      {"Italic", T::Boolean, false},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 0.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Underline", T::Boolean, false},
-      {"Text", T::Text, kEmpty},
-      {"AcceptTabs", T::Boolean, true},
-      {"Alignment", T::Integer, std::int64_t{0}},
-      {"AutomaticallyCheckSpelling", T::Boolean, true},
-      {"LimitText", T::Integer, std::int64_t{0}},
-      {"Mask", T::Text, kEmpty},
-      {"ReadOnly", T::Boolean, false},
-      {"DataSource", T::Text, kEmpty},
-      {"DataField", T::Text, kEmpty}}},
-    {"Label",
-     "Label",
-     {{"Name", T::Text, std::string("Label1")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{20}},
-      {"Top", T::Integer, std::int64_t{14}},
-      {"Width", T::Integer, std::int64_t{482}},
-      {"Height", T::Integer, std::int64_t{56}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, true},
-      {"LockBottom", T::Boolean, false},
-      {"TabIndex", T::Integer, std::int64_t{0}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"AutoDeactivate", T::Boolean, true},
-      {"Enabled", T::Boolean, true},
-      {"HelpTag", T::Text, kEmpty},
-      {"Multiline", T::Boolean, true},
-      {"Selectable", T::Boolean, false},
-      {"Text", T::Text, kInstructions},
-      {"TextAlign", T::Integer, std::int64_t{0}},
-      {"TextColor", T::Color, kBlack},
-      {"Transparent", T::Boolean, false},
-      {"Visible", T::Boolean, true},
-      {"Bold", T::Boolean, false},
-      {"Italic", T::Boolean, false},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 11.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Underline", T::Boolean, false},
-      {"DataSource", T::Text, kEmpty},
-      {"DataField", T::Text, kEmpty},
-      {"InitialParent", T::Text, kEmpty}}},
-    {"PushButton",
-     "PushButton",
-     {{"Name", T::Text, std::string("PushButton1")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{410}},
-      {"Top", T::Integer, std::int64_t{239}},
-      {"Width", T::Integer, std::int64_t{92}},
-      {"Height", T::Integer, std::int64_t{20}},
-      {"LockLeft", T::Boolean, false},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, true},
-      {"LockBottom", T::Boolean, false},
-      {"TabIndex", T::Integer, std::int64_t{1}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"AutoDeactivate", T::Boolean, true},
-      {"ButtonStyle", T::Enum8, std::int64_t{0}},
-      {"Cancel", T::Boolean, false},
-      {"Caption", T::Text, std::string("Calculate")},
-      {"Default", T::Boolean, true},
-      {"Enabled", T::Boolean, true},
-      {"HelpTag", T::Text, kEmpty},
-      {"Transparent", T::Boolean, true},
-      {"Visible", T::Boolean, true},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 0.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Bold", T::Boolean, false},
-      {"Italic", T::Boolean, false},
-      {"Underline", T::Boolean, false},
-      {"InitialParent", T::Text, kEmpty}}},
-    {"GroupBox",
-     "GroupBox",
-     {{"Name", T::Text, std::string("GroupBox2")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{52}},
-      {"Top", T::Integer, std::int64_t{82}},
-      {"Width", T::Integer, std::int64_t{418}},
-      {"Height", T::Integer, std::int64_t{145}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, false},
-      {"LockBottom", T::Boolean, false},
-      {"TabIndex", T::Integer, std::int64_t{2}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"AutoDeactivate", T::Boolean, true},
-      {"Caption", T::Text, std::string("Original Matrix")},
-      {"Enabled", T::Boolean, true},
-      {"HelpTag", T::Text, kEmpty},
-      {"Transparent", T::Boolean, true},
-      {"Visible", T::Boolean, true},
-      {"Bold", T::Boolean, true},
-      {"Italic", T::Boolean, false},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 0.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Underline", T::Boolean, false},
-      {"InitialParent", T::Text, kEmpty}}},
-    {"TextField",
-     "TextField",
-     {{"Name", T::Text, std::string("TextField8")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{207}},
-      {"Top", T::Integer, std::int64_t{186}},
-      {"Width", T::Integer, std::int64_t{109}},
-      {"Height", T::Integer, std::int64_t{22}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, false},
-      {"LockBottom", T::Boolean, false},
-      {"TabIndex", T::Integer, std::int64_t{7}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"AutoDeactivate", T::Boolean, true},
-      {"BackColor", T::Color, kWhite},
-      {"Border", T::Boolean, true},
-      {"Enabled", T::Boolean, true},
-      {"Format", T::Text, kEmpty},
-      {"HelpTag", T::Text, kEmpty},
-      {"Password", T::Boolean, false},
-      {"TextColor", T::Color, kBlack},
-      {"Transparent", T::Boolean, true},
-      {"UseFocusRing", T::Boolean, true},
-      {"Visible", T::Boolean, true},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 0.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Bold", T::Boolean, false},
-      {"Italic", T::Boolean, false},
-      {"Underline", T::Boolean, false},
-      {"CueText", T::Text, kEmpty},
-      {"Text", T::Text, kEmpty},
-      {"AcceptTabs", T::Boolean, false},
-      {"Alignment", T::Integer, std::int64_t{0}},
-      {"AutomaticallyCheckSpelling", T::Boolean, false},
-      {"LimitText", T::Integer, std::int64_t{0}},
-      {"Mask", T::Text, kEmpty},
-      {"ReadOnly", T::Boolean, false},
-      {"DataSource", T::Text, kEmpty},
-      {"DataField", T::Text, kEmpty},
-      {"InitialParent", T::Text, std::string("GroupBox1")}}},
-    {"Listbox",
-     "Listbox",
-     {{"Name", T::Text, std::string("Listbox1")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{20}},
-      {"Top", T::Integer, std::int64_t{271}},
-      {"Width", T::Integer, std::int64_t{482}},
-      {"Height", T::Integer, std::int64_t{91}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, true},
-      {"LockBottom", T::Boolean, false},
-      {"TabIndex", T::Integer, std::int64_t{3}},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabStop", T::Boolean, true},
-      {"_ScrollOffset", T::Integer, std::int64_t{0}},
-      {"_ScrollWidth", T::Integer, std::int64_t{-1}},
-      {"AutoDeactivate", T::Boolean, true},
-      {"Border", T::Boolean, true},
-      {"ColumnCount", T::Integer, std::int64_t{5}},
-      {"ColumnWidths", T::Text, kWidths},
-      {"DefaultRowHeight", T::Integer, std::int64_t{-1}},
-      {"Enabled", T::Boolean, true},
-      {"GridLinesHorizontal", T::Integer, std::int64_t{0}},
-      {"GridLinesVertical", T::Integer, std::int64_t{0}},
-      {"HasHeading", T::Boolean, true},
-      {"HeadingIndex", T::Integer, std::int64_t{-1}},
-      {"HelpTag", T::Text, kEmpty},
-      {"InitialValue", T::Text, kHeadings},
-      {"ScrollbarHorizontal", T::Boolean, false},
-      {"ScrollBarVertical", T::Boolean, true},
-      {"ShowDropIndicator", T::Boolean, false},
-      {"Transparent", T::Boolean, true},
-      {"UseFocusRing", T::Boolean, true},
-      {"Visible", T::Boolean, true},
-      {"Bold", T::Boolean, false},
-      {"Italic", T::Boolean, false},
-      {"TextFont", T::Text, std::string("System")},
-      {"TextSize", T::Single, 11.0f},
-      {"TextUnit", T::Enum1, std::int64_t{0}},
-      {"Underline", T::Boolean, false},
-      {"AutoHideScrollbars", T::Boolean, true},
-      {"ColumnsResizable", T::Boolean, true},
-      {"EnableDrag", T::Boolean, false},
-      {"EnableDragReorder", T::Boolean, false},
-      {"Hierarchical", T::Boolean, false},
-      {"RequiresSelection", T::Boolean, false},
-      {"SelectionType", T::Integer, std::int64_t{1}},
-      {"DataSource", T::Text, kEmpty},
-      {"DataField", T::Text, kEmpty},
-      {"InitialParent", T::Text, kEmpty}}},
-    {"Separator",
-     "Separator",
-     {{"Transparent", T::Boolean, true},
-      {"Name", T::Text, std::string("Separator1")},
-      {"Index", T::Integer, kNoIndex},
-      {"Left", T::Integer, std::int64_t{229}},
-      {"Top", T::Integer, std::int64_t{366}},
-      {"Width", T::Integer, std::int64_t{64}},
-      {"Height", T::Integer, std::int64_t{4}},
-      {"LockLeft", T::Boolean, true},
-      {"LockTop", T::Boolean, true},
-      {"LockRight", T::Boolean, true},
-      {"LockBottom", T::Boolean, false},
-      {"TabPanelIndex", T::Integer, std::int64_t{0}},
-      {"TabIndex", T::Integer, std::int64_t{6}},
-      {"TabStop", T::Boolean, true},
-      {"InitialParent", T::Text, kEmpty},
-      {"Visible", T::Boolean, true},
-      {"HelpTag", T::Text, kEmpty},
-      {"AutoDeactivate", T::Boolean, true},
-      {"Enabled", T::Boolean, true}}},
+    {"ResizableWindow", nullptr,
+     ParseRecord("Title 'Sketch pad'; Width 640; Height 400; MinWidth 320; MinHeight 200; MaxWidth 2000; "
+                 "MaxHeight 1500; Resizeable true; LiveResize true; CloseButton false; MaximizeButton true; "
+                 "MinimizeButton true; FullScreenButton false; FullScreen false; Frame 0; Placement 0; "
+                 "Composite false; MacProcID 0; Visible true; MenuBarVisible true; HasBackColor true; "
+                 "BackColor 0x00F0E8D0")},
+    {"FixedWindow", nullptr,
+     ParseRecord(
+         "Title 'Palette'; Width 200; Height 150; MinWidth 100; MinHeight 80; MaxWidth 32000; "
+         "MaxHeight 32000; Resizeable false; LiveResize false; CloseButton true; MaximizeButton false; "
+         "MinimizeButton false; FullScreenButton false; FullScreen false; Frame 3; Placement 1; "
+         "Composite false; MacProcID 0; Visible true; MenuBarVisible true; HasBackColor false; "
+         "BackColor 0x00FFFFFF")},
+    {"TextArea", "TextArea",
+     ParseRecord(
+         "Name 'Notes'; Index 0; TabIndex 3; TabPanelIndex 0; TabStop true; Left 10; Top 230; "
+         "Width 600; Height 150; LockLeft true; LockTop false; LockRight true; LockBottom true; "
+         "Text 'first line'; Format ''; Mask ''; LimitText 500; Multiline true; Styled false; "
+         "AcceptTabs false; Alignment 2; ReadOnly true; HideSelection false; LineHeight 2.5; "
+         "LineSpacing 1.5; ScrollbarHorizontal false; ScrollbarVertical true; "
+         "AutomaticallyCheckSpelling false; TextFont 'Serif'; TextSize 13f; TextUnit enum1(0); Bold true; "
+         "Italic true; Underline true; TextColor 0x00203040; BackColor 0x00F8F8F8; Border false; "
+         "Transparent false; UseFocusRing false; Visible true; Enabled true; AutoDeactivate true; "
+         "HelpTag 'your notes'; DataSource 'sketches'; DataField 'notes'")},
+    {"Label", "Label",
+     ParseRecord(
+         "Name 'Caption'; Index 1; TabIndex 0; TabPanelIndex 0; TabStop true; Left 10; Top 8; "
+         "Width 300; Height 40; LockLeft true; LockTop true; LockRight false; LockBottom false; "
+         "Text 'Two  blanks, one\ttab'; TextAlign 2; Multiline false; Selectable true; TextFont 'System'; "
+         "TextSize 14f; TextUnit enum1(0); Bold true; Italic false; Underline true; "
+         "TextColor 0x00336699; Transparent true; Visible true; Enabled true; AutoDeactivate true; "
+         "HelpTag 'a caption'; DataSource ''; DataField ''; InitialParent ''")},
+    {"PushButton", "PushButton",
+     ParseRecord(
+         "Name 'Apply'; Index 2; TabIndex 4; TabPanelIndex 0; TabStop true; Left 540; Top 200; "
+         "Width 90; Height 24; LockLeft false; LockTop false; LockRight true; LockBottom true; "
+         "Caption 'Apply'; Default false; Cancel true; ButtonStyle enum8(0); TextFont 'System'; "
+         "TextSize 10f; TextUnit enum1(0); Bold false; Italic true; Underline false; Transparent false; "
+         "Visible true; Enabled true; AutoDeactivate true; HelpTag 'apply the offsets'; InitialParent ''")},
+    {"GroupBox", "GroupBox",
+     ParseRecord(
+         "Name 'Offsets'; Index 0; TabIndex 1; TabPanelIndex 0; TabStop true; Left 320; Top 50; "
+         "Width 200; Height 90; LockLeft false; LockTop true; LockRight true; LockBottom false; "
+         "Caption 'Offsets'; TextFont 'System'; TextSize 12f; TextUnit enum1(0); Bold false; Italic true; "
+         "Underline false; Transparent false; Visible true; Enabled true; AutoDeactivate true; "
+         "HelpTag ''; InitialParent ''")},
+    {"TextField", "TextField",
+     ParseRecord(
+         "Name 'Offset'; Index 4; TabIndex 1; TabPanelIndex 0; TabStop true; Left 40; Top 70; "
+         "Width 90; Height 22; LockLeft true; LockTop true; LockRight false; LockBottom false; "
+         "Text '12.5'; CueText 'mm'; Format ''; Mask ''; LimitText 8; Password true; AcceptTabs false; "
+         "Alignment 1; ReadOnly false; AutomaticallyCheckSpelling false; TextFont 'System'; "
+         "TextSize 12f; TextUnit enum1(0); Bold true; Italic false; Underline false; "
+         "TextColor 0x00000080; BackColor 0x00FFFFE0; Border true; Transparent false; "
+         "UseFocusRing false; Visible true; Enabled true; AutoDeactivate true; HelpTag 'in mm'; "
+         "DataSource ''; DataField ''; InitialParent 'GroupBox1'")},
+    {"Listbox", "Listbox",
+     ParseRecord("Name 'Parts'; Index 0; TabIndex 2; TabPanelIndex 0; TabStop true; Left 10; Top 150; "
+                 "Width 500; Height 70; LockLeft true; LockTop true; LockRight true; LockBottom false; "
+                 "ColumnCount 3; ColumnWidths '20%, 50%,30%'; HasHeading true; HeadingIndex 0; "
+                 "InitialValue 'Part\tQty\tΔ mass'; DefaultRowHeight 18; GridLinesHorizontal 1; "
+                 "GridLinesVertical 1; SelectionType 0; RequiresSelection true; ColumnsResizable false; "
+                 "EnableDrag true; EnableDragReorder true; Hierarchical false; ShowDropIndicator true; "
+                 "AutoHideScrollbars false; ScrollbarHorizontal true; ScrollBarVertical false; "
+                 "_ScrollOffset 0; _ScrollWidth -1; TextFont 'System'; TextSize 12f; TextUnit enum1(0); "
+                 "Bold false; Italic false; Underline false; Border false; Transparent false; "
+                 "UseFocusRing false; Visible true; Enabled true; AutoDeactivate true; HelpTag 'the parts'; "
+                 "DataSource 'sketches'; DataField 'parts'; InitialParent ''")},
+    // The name need not come first.
+    {"Separator", "Separator",
+     ParseRecord("Visible true; Name 'Rule'; Index 0; TabIndex 5; TabPanelIndex 0; TabStop false; Left 10; "
+                 "Top 225; Width 600; Height 2; LockLeft true; LockTop false; LockRight true; "
+                 "LockBottom true; Transparent false; Enabled true; AutoDeactivate true; "
+                 "HelpTag 'drag to resize'; InitialParent ''")},
 };
 
 // A window with a group box for records that name it as their parent.
@@ -388,10 +119,10 @@ protected:
         window = std::make_shared<fw::Window>();
         auto group = window->New<fw::GroupBox>();
         window->AddControl(group, "GroupBox1");
-        group->Left(52);
-        group->Top(82);
-        group->Width(418);
-        group->Height(145);
+        group->Left(20);
+        group->Top(50);
+        group->Width(280);
+        group->Height(90);
     }
     // A new control of the class, registered in the window under the record's name.
     std::shared_ptr<fw::Object> Target(const Design& design) {
@@ -399,9 +130,7 @@ protected:
             return window;
         auto control = fw::RuntimeCheckCast<fw::RectControl>(
             fw::RuntimeNewObject(*fw::RuntimeFindClass(design.className)));
-        window->AddControl(control, std::get<std::string>(design.entries[0].name == std::string("Name")
-                                                              ? design.entries[0].value
-                                                              : design.entries[1].value));
+        window->AddControl(control, std::get<std::string>(testing_support::ValueOf(design.entries, "Name")));
         return control;
     }
     std::shared_ptr<fw::Window> window;
@@ -431,20 +160,20 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) {
 
 TEST_F(RecordTest, EncodedValuesAreReadByteForByte) {
     const std::string windowRecord =
-        "Width " + Bytes({0x0A, 0x02, 0, 0, 0, 0, 0, 0}) + "MacProcID " + Bytes({7, 0, 0, 0, 0, 0, 0, 0}) +
-        "BackColor " + Bytes({0xFF, 0xFF, 0xFF, 0}) + "Title " + Bytes({7, 0, 0, 0}) + "Quarvel";
+        "Width " + Bytes({0x80, 0x02, 0, 0, 0, 0, 0, 0}) + "MacProcID " + Bytes({7, 0, 0, 0, 0, 0, 0, 0}) +
+        "BackColor " + Bytes({0xFF, 0xFF, 0xFF, 0}) + "Title " + Bytes({10, 0, 0, 0}) + "Sketch pad";
     fw::SetProperties(*window, windowRecord);
-    EXPECT_EQ(window->Width(), 522);
+    EXPECT_EQ(window->Width(), 640);
     EXPECT_EQ(window->PropertyValueOf("MacProcId"), PropertyValue(std::int64_t{7}));
     EXPECT_EQ(window->PropertyValueOf("BackColor"), PropertyValue(Color{0x00FFFFFF}));
-    EXPECT_EQ(window->Title(), "Quarvel");
+    EXPECT_EQ(window->Title(), "Sketch pad");
 
     auto label = window->New<fw::Label>();
     window->AddControl(label, "Label1");
-    const std::string twoBlanks = "below.  When";
+    const std::string twoBlanks = "two  blanks";
     const std::string labelRecord = "Index " + Bytes({0, 0, 0, 0x80, 0xFF, 0xFF, 0xFF, 0xFF}) + "TextSize " +
                                     Bytes({0, 0, 0x30, 0x41}) + "HelpTag " + Bytes({0, 0, 0, 0}) + "Text " +
-                                    Bytes({12, 0, 0, 0}) + twoBlanks + "TextColor " + Bytes({0, 0, 0, 0});
+                                    Bytes({11, 0, 0, 0}) + twoBlanks + "TextColor " + Bytes({0, 0, 0, 0});
     fw::SetProperties(*label, labelRecord);
     EXPECT_EQ(label->PropertyValueOf("Index"), PropertyValue(std::int64_t{-2147483648LL}));
     EXPECT_EQ(label->PropertyValueOf("TextSize"), PropertyValue(11.0f));
@@ -460,14 +189,16 @@ TEST_F(RecordTest, EncodedValuesAreReadByteForByte) {
 
     auto list = window->New<fw::Listbox>();
     window->AddControl(list, "Listbox1");
-    ASSERT_EQ(kHeadings.size(), 49u);
+    // The count is of bytes: each Greek letter takes two.
+    const std::string headings = "No.\tPart\tΔx\tΔy\tΔz\tBin\tNote";
+    ASSERT_EQ(headings.size(), 29u);
     fw::SetProperties(*list, "_ScrollWidth " + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) +
-                                 "HasHeading " + Bytes({1}) + "InitialValue " + Bytes({49, 0, 0, 0}) +
-                                 kHeadings);
+                                 "HasHeading " + Bytes({1}) + "InitialValue " + Bytes({29, 0, 0, 0}) +
+                                 headings);
     EXPECT_EQ(list->PropertyValueOf("_ScrollWidth"), PropertyValue(std::int64_t{-1}));
-    EXPECT_EQ(list->PropertyValueOf("InitialValue"), PropertyValue(kHeadings));
-    EXPECT_EQ(list->Heading(2), "cos(α)");
-    EXPECT_EQ(list->Heading(6), "Plunge");
+    EXPECT_EQ(list->PropertyValueOf("InitialValue"), PropertyValue(headings));
+    EXPECT_EQ(list->Heading(2), "Δx");
+    EXPECT_EQ(list->Heading(6), "Note");
     EXPECT_EQ(list->ListCount(), 0) << "the headings are no row";
 }
 
@@ -499,7 +230,7 @@ TEST_F(RecordTest, AMalformedRecordIsRejectedWithItsOffsetAndSetsNothing) {
     const std::vector<Case> cases = {
         {"value cut short", "Width " + Bytes({0x0A, 0x02, 0, 0, 0, 0, 0}), {"\"Width\"", "byte 6"}},
         {"text cut short",
-         Build({{"Width", T::Integer, std::int64_t{7}}}) + "Text " + Bytes({10, 0, 0, 0}) + "Quar",
+         Build({{"Width", T::Integer, std::int64_t{7}}}) + "Text " + Bytes({10, 0, 0, 0}) + "Sket",
          {"\"Text\"", "byte 23"}},
         {"name the label lacks",
          Build({{"Width", T::Integer, std::int64_t{7}}, {"Password", T::Boolean, true}}),

@@ -92,11 +92,11 @@ TEST_F(SaveDialogTest, ListingTellsTypesByNameWithoutOpeningAnyFile) {
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_OPEN | IN_ACCESS), 0);
 
-    const auto dialog = fw::detail::MakeSaveDialog(nullptr, QString(), dir.filePath("Quarvel output.txt"));
+    const auto dialog = fw::detail::MakeSaveDialog(nullptr, QString(), dir.filePath("Sketch notes.txt"));
     // Under a desktop's platform theme a native dialog would list the folder its own way.
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath("Quarvel output.txt")});
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath("Sketch notes.txt")});
     dialog->setViewMode(QFileDialog::Detail);
     dialog->show();
 
@@ -145,7 +145,7 @@ TEST_F(SaveDialogTest, TheRealServicesAskWithThisDialog) {
             auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->iconProvider(), icons);
-            EXPECT_EQ(shown->selectedFiles().value(0).section(u'/', -1), "Quarvel output.txt");
+            EXPECT_EQ(shown->selectedFiles().value(0).section(u'/', -1), "Sketch notes.txt");
             shown->selectFile(chosen);
             QTest::keyClick(shown->focusWidget(), accept ? Qt::Key_Return : Qt::Key_Escape);
             if (shown->isVisible()) {
@@ -153,7 +153,7 @@ TEST_F(SaveDialogTest, TheRealServicesAskWithThisDialog) {
                 shown->close(); // never leave the test waiting
             }
         });
-        answers.push_back(fw::Services().ChooseSaveFile("", "Quarvel output.txt"));
+        answers.push_back(fw::Services().ChooseSaveFile("", "Sketch notes.txt"));
     }
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{chosen.toStdString(), std::nullopt}));
 }

@@ -85,15 +85,15 @@ TEST_F(SystemTest, StreamWritesUtf8LinesAndReplacesTheTargetOnlyAtClose) {
     const auto target = At("out.txt");
     Put(target, "old content");
     auto stream = fw::TextOutputStream::Create(Item(target));
-    stream->WriteLine("#\tEigenValue");
-    stream->Write("cos(α) ");
+    stream->WriteLine("No.\tPart");
+    stream->Write("σ(x) ");
     stream->WriteLine("ü");
     stream->Write(fw::EndOfLine() + "notes without a line end");
     EXPECT_EQ(Contents(target), "old content");
     stream->Close();
     const std::string eol = fw::EndOfLine();
     EXPECT_EQ(Contents(target),
-              "#\tEigenValue" + eol + "cos(\xCE\xB1) \xC3\xBC" + eol + eol + "notes without a line end");
+              "No.\tPart" + eol + "\xCF\x83(x) \xC3\xBC" + eol + eol + "notes without a line end");
 
     stream->Close(); // a second Close changes nothing
     EXPECT_THROW(stream->Write("late"), fw::IOException);
@@ -287,8 +287,8 @@ TEST_F(SystemTest, SaveDialogIsFilteredByTheRegisteredTypeOfThatName) {
     type->Operator_Convert();
     services->saveAnswers = {std::nullopt, At("chosen.txt").string()};
 
-    EXPECT_EQ(fw::GetSaveFolderItem("text/plain", "Quarvel output.txt"), nullptr);
-    auto chosen = fw::GetSaveFolderItem("text/plain", "Quarvel output.txt");
+    EXPECT_EQ(fw::GetSaveFolderItem("text/plain", "Sketch notes.txt"), nullptr);
+    auto chosen = fw::GetSaveFolderItem("text/plain", "Sketch notes.txt");
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->NativePath(), At("chosen.txt").string());
     EXPECT_FALSE(fs::exists(At("chosen.txt"))) << "choosing creates nothing";
@@ -297,7 +297,7 @@ TEST_F(SystemTest, SaveDialogIsFilteredByTheRegisteredTypeOfThatName) {
     EXPECT_EQ(services->saveDialogs[0].nameFilter,
               "text/plain (*.txt *.asc *.ascii *.bas *.c *.class *.cp *.cpp *.h "
               "*.hp *.hpp *.i3 *.java *.m2 *.m3 *.mak *.text)");
-    EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
+    EXPECT_EQ(services->saveDialogs[0].defaultName, "Sketch notes.txt");
 
     // No registered type of that name: the dialog shows every file rather than a made-up filter.
     fw::GetSaveFolderItem("image/png", "x.png");
@@ -305,9 +305,8 @@ TEST_F(SystemTest, SaveDialogIsFilteredByTheRegisteredTypeOfThatName) {
 }
 
 TEST_F(SystemTest, MessagesClipboardAndAltKeyGoThroughTheInstalledServices) {
-    fw::MsgBox("The clipboard does not contain a recognizable matrix!");
-    EXPECT_EQ(services->messages,
-              std::vector<std::string>{"The clipboard does not contain a recognizable matrix!"});
+    fw::MsgBox("The clipboard holds no shape!");
+    EXPECT_EQ(services->messages, std::vector<std::string>{"The clipboard holds no shape!"});
 
     services->clipboard = "1\t2";
     fw::Clipboard clipboard;

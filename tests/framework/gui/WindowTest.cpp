@@ -1,3 +1,4 @@
+#include "RecordNotation.h"
 #include "WindowFixtures.h"
 
 #include "framework/core/Exceptions.h"
@@ -14,39 +15,25 @@
 
 namespace {
 
-// The main window's design: every control's geometry, edge locks, tab index and parent, in creation order.
-const std::vector<ControlDesign> kMainDesign = {
-    {"TextArea", "TextArea1", 20, 374, 482, 130, true, true, true, true, 4, ""},
-    {"Label", "Label1", 20, 14, 482, 56, true, true, true, false, 0, ""},
-    {"PushButton", "PushButton1", 410, 239, 92, 20, false, true, true, false, 1, ""},
-    {"GroupBox", "GroupBox1", 52, 82, 418, 145, true, true, false, false, 2, ""},
-    {"TextField", "TextField9", 341, 186, 109, 22, true, true, false, false, 8, "GroupBox1"},
-    {"TextField", "TextField6", 341, 152, 109, 22, true, true, false, false, 5, "GroupBox1"},
-    {"TextField", "TextField3", 341, 118, 109, 22, true, true, false, false, 2, "GroupBox1"},
-    {"TextField", "TextField8", 207, 186, 109, 22, true, true, false, false, 7, "GroupBox1"},
-    {"TextField", "TextField5", 207, 152, 109, 22, true, true, false, false, 4, "GroupBox1"},
-    {"TextField", "TextField2", 207, 118, 109, 22, true, true, false, false, 1, "GroupBox1"},
-    {"TextField", "TextField7", 72, 186, 109, 22, true, true, false, false, 6, "GroupBox1"},
-    {"TextField", "TextField4", 72, 152, 109, 22, true, true, false, false, 3, "GroupBox1"},
-    {"TextField", "TextField1", 72, 118, 109, 22, true, true, false, false, 0, "GroupBox1"},
-    {"Listbox", "Listbox1", 20, 271, 482, 91, true, true, true, false, 3, ""},
-    {"Label", "Label2", 20, 239, 100, 20, true, true, false, false, 5, ""},
-    {"Separator", "Separator1", 229, 366, 64, 4, true, true, true, false, 6, ""},
+// A made-up window's design: every control's geometry, edge locks, tab index and parent, in creation
+// order, which is neither the tab order nor the order on screen. The group box comes before its fields.
+const std::vector<ControlDesign> kSketchDesign = {
+    {"TextArea", "Notes", 10, 250, 420, 100, true, true, true, true, 4, ""},
+    {"Label", "Caption", 10, 10, 420, 30, true, true, true, false, 0, ""},
+    {"PushButton", "Apply", 340, 50, 90, 22, false, true, true, false, 1, ""},
+    {"GroupBox", "Offsets", 10, 50, 300, 90, true, true, false, false, 2, ""},
+    {"TextField", "OffsetY", 160, 80, 100, 22, true, true, false, false, 1, "Offsets"},
+    {"TextField", "OffsetX", 30, 80, 100, 22, true, true, false, false, 0, "Offsets"},
+    {"Listbox", "Parts", 10, 150, 420, 86, true, true, true, false, 3, ""},
+    {"Label", "Hint", 330, 80, 100, 20, true, true, false, false, 5, ""},
+    {"Separator", "Rule", 180, 240, 80, 4, true, true, true, false, 6, ""},
 };
 
-std::string MainWindowRecord() {
-    return fw::PropertyRecord()
-        .Integer("Width", 522)
-        .Integer("Height", 524)
-        .Integer("MinWidth", 500)
-        .Integer("MinHeight", 500)
-        .Integer("MaxWidth", 32000)
-        .Integer("MaxHeight", 32000)
-        .Text("Title", "Quarvel")
-        .Boolean("CloseButton", false)
-        .Boolean("Resizeable", true)
-        .Boolean("Visible", true)
-        .Bytes();
+// 440 x 360, resizable down to 400 x 330, with no close box.
+std::string SketchRecord() {
+    return testing_support::RecordBytes("Width 440; Height 360; MinWidth 400; MinHeight 330; MaxWidth 32000; "
+                                        "MaxHeight 32000; Title 'Sketch pad'; CloseButton false; "
+                                        "Resizeable true; Visible true");
 }
 
 // Applies its record in Layout and makes its controls in CreateControls, or (recordLast) makes the
@@ -58,20 +45,20 @@ public:
         // The menu bar above the content area takes nothing from it.
         auto bar = std::make_shared<fw::MenuBar>();
         auto file = std::make_shared<fw::MenuItem>();
-        file->Text("&File");
+        file->Text("&Sketch");
         auto quit = std::make_shared<fw::QuitMenuItem>();
         quit->Text("&Quit");
         file->Append(quit);
         bar->Append(file);
         MenuBar(bar);
         if (!recordLast_)
-            fw::SetProperties(*this, MainWindowRecord());
+            fw::SetProperties(*this, SketchRecord());
     }
     void CreateControls() override {
-        for (const ControlDesign& design : kMainDesign)
+        for (const ControlDesign& design : kSketchDesign)
             MakeControl(*this, design);
         if (recordLast_)
-            fw::SetProperties(*this, MainWindowRecord());
+            fw::SetProperties(*this, SketchRecord());
     }
 
 private:
@@ -85,7 +72,7 @@ struct Moved {
 class EdgeLockTest : public GuiTest, public ::testing::WithParamInterface<bool> {
 protected:
     void ExpectLayout(fw::Window& window, Moved (*change)(const std::string& name)) {
-        for (const ControlDesign& d : kMainDesign) {
+        for (const ControlDesign& d : kSketchDesign) {
             const Moved m = change(d.name);
             auto control = window.ControlByName(d.name);
             ASSERT_NE(control, nullptr) << d.name;
@@ -99,14 +86,14 @@ protected:
         }
     }
     static Moved Recorded(const std::string&) { return {}; }
-    // At the least size, 500 x 500: 22 narrower and 24 lower than designed.
+    // At the least size, 400 x 330: 40 narrower and 30 lower than designed.
     static Moved Smallest(const std::string& name) {
-        if (name == "Label1" || name == "Listbox1" || name == "Separator1")
-            return {0, 0, -22, 0};
-        if (name == "TextArea1")
-            return {0, 0, -22, -24};
-        if (name == "PushButton1")
-            return {-22, 0, 0, 0};
+        if (name == "Caption" || name == "Parts" || name == "Rule")
+            return {0, 0, -40, 0};
+        if (name == "Notes")
+            return {0, 0, -40, -30};
+        if (name == "Apply")
+            return {-40, 0, 0, 0};
         return {};
     }
     static bool ContentIs(const fw::Window& window, QSize size) {
@@ -118,9 +105,9 @@ TEST_P(EdgeLockTest, ControlsKeepTheirRecordedPlacesAndFollowTheirLocksOnResize)
     auto window = std::make_shared<DesignWindow>(GetParam());
     window->Constructor();
     ShowAndActivate(*window);
-    ASSERT_TRUE(ContentIs(*window, {522, 524}));
-    EXPECT_EQ(window->Width(), 522);
-    EXPECT_EQ(window->Height(), 524);
+    ASSERT_TRUE(ContentIs(*window, {440, 360}));
+    EXPECT_EQ(window->Width(), 440);
+    EXPECT_EQ(window->Height(), 360);
     ExpectLayout(*window, Recorded);
 
     // The user drags the window smaller than it may be: it stops at its least size.
@@ -128,24 +115,24 @@ TEST_P(EdgeLockTest, ControlsKeepTheirRecordedPlacesAndFollowTheirLocksOnResize)
     const QSize chrome = native->size() - window->ContentArea()->size();
     ASSERT_GT(chrome.height(), 0) << "the menu bar shows above the content area";
     native->resize(QSize(300, 300) + chrome);
-    ASSERT_TRUE(ContentIs(*window, {500, 500}));
-    EXPECT_EQ(window->Width(), 500);
-    EXPECT_EQ(window->Height(), 500);
+    ASSERT_TRUE(ContentIs(*window, {400, 330}));
+    EXPECT_EQ(window->Width(), 400);
+    EXPECT_EQ(window->Height(), 330);
     ExpectLayout(*window, Smallest);
 
-    native->resize(QSize(522, 524) + chrome);
-    ASSERT_TRUE(ContentIs(*window, {522, 524}));
+    native->resize(QSize(440, 360) + chrome);
+    ASSERT_TRUE(ContentIs(*window, {440, 360}));
     ExpectLayout(*window, Recorded);
 
     // The same by code, before and after the native window has followed.
-    window->Width(500);
-    window->Height(500);
+    window->Width(400);
+    window->Height(330);
     ExpectLayout(*window, Smallest);
-    ASSERT_TRUE(ContentIs(*window, {500, 500}));
+    ASSERT_TRUE(ContentIs(*window, {400, 330}));
     ExpectLayout(*window, Smallest);
-    window->Width(522);
-    window->Height(524);
-    ASSERT_TRUE(ContentIs(*window, {522, 524}));
+    window->Width(440);
+    window->Height(360);
+    ASSERT_TRUE(ContentIs(*window, {440, 360}));
     ExpectLayout(*window, Recorded);
 }
 
@@ -157,22 +144,22 @@ TEST_F(GuiTest, GeometrySetByCodeMovesOnlyByTheChangeOfSize) {
     auto window = std::make_shared<DesignWindow>();
     window->Constructor();
     ShowAndActivate(*window);
-    auto list = window->ControlByName("Listbox1");
-    auto area = window->ControlByName("TextArea1");
-    auto grip = window->ControlByName("Separator1");
+    auto list = window->ControlByName("Parts");
+    auto area = window->ControlByName("Notes");
+    auto grip = window->ControlByName("Rule");
     // A splitter drag of 30 down.
-    list->Height(121);
-    area->Top(404);
-    area->Height(100);
-    grip->Top(396);
-    window->Width(512);
-    window->Height(510);
-    EXPECT_EQ(list->Height(), 121);
-    EXPECT_EQ(list->Width(), 472);
-    EXPECT_EQ(grip->Top(), 396);
-    EXPECT_EQ(area->Top(), 404);
-    EXPECT_EQ(area->Height(), 86);
-    EXPECT_EQ(ShownRect(*window, *area), QRect(20, 404, 472, 86));
+    list->Height(116);
+    area->Top(280);
+    area->Height(70);
+    grip->Top(270);
+    window->Width(430);
+    window->Height(350);
+    EXPECT_EQ(list->Height(), 116);
+    EXPECT_EQ(list->Width(), 410);
+    EXPECT_EQ(grip->Top(), 270);
+    EXPECT_EQ(area->Top(), 280);
+    EXPECT_EQ(area->Height(), 60);
+    EXPECT_EQ(ShownRect(*window, *area), QRect(10, 280, 410, 60));
 }
 
 class EventLogWindow : public fw::Window {
@@ -447,7 +434,7 @@ private:
 };
 
 TEST_F(GuiTest, WithoutCloseBoxTheWindowIgnoresRequestsToClose) {
-    auto window = std::make_shared<RecordWindow>(MainWindowRecord());
+    auto window = std::make_shared<RecordWindow>(SketchRecord());
     window->Constructor();
     ShowAndActivate(*window);
     QMainWindow* native = window->NativeWindow();
@@ -465,17 +452,9 @@ TEST_F(GuiTest, WithoutCloseBoxTheWindowIgnoresRequestsToClose) {
 }
 
 TEST_F(GuiTest, AFixedSizeWindowWithCloseBoxClosesByIt) {
-    const std::string record = fw::PropertyRecord()
-                                   .Integer("Width", 318)
-                                   .Integer("Height", 318)
-                                   .Integer("MinWidth", 64)
-                                   .Integer("MinHeight", 64)
-                                   .Text("Title", "About")
-                                   .Boolean("CloseButton", true)
-                                   .Boolean("Resizeable", false)
-                                   .Boolean("MaximizeButton", false)
-                                   .Boolean("MinimizeButton", false)
-                                   .Bytes();
+    const std::string record = testing_support::RecordBytes(
+        "Width 260; Height 180; MinWidth 100; MinHeight 80; Title 'Palette'; CloseButton true; "
+        "Resizeable false; MaximizeButton false; MinimizeButton false");
     std::weak_ptr<fw::Window> watched;
     {
         auto window = std::make_shared<RecordWindow>(record);
@@ -486,12 +465,12 @@ TEST_F(GuiTest, AFixedSizeWindowWithCloseBoxClosesByIt) {
     auto window = watched.lock();
     ASSERT_TRUE(window) << "the runtime keeps an open window";
     QMainWindow* native = window->NativeWindow();
-    EXPECT_EQ(window->ContentArea()->size(), QSize(318, 318));
+    EXPECT_EQ(window->ContentArea()->size(), QSize(260, 180));
     EXPECT_EQ(native->minimumSize(), native->maximumSize()) << "fixed size";
     EXPECT_TRUE(native->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(native->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(native->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(native->windowTitle(), "About");
+    EXPECT_EQ(native->windowTitle(), "Palette");
 
     window.reset();
     native->close(); // the user's close box
