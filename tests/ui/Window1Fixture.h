@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileContents.h"
 #include "ShellFixture.h"
 #include "framework/core/Text.h"
 #include "ui/Window1.h"
@@ -65,6 +66,12 @@ protected:
         return texts;
     }
     std::string ReportArea() const { return window->TextArea1()->Text(); }
+    // Ctrl+S (Cmd+S on macOS), answered in the save dialog with path; the bytes then saved there.
+    std::string SaveTextTo(const std::string& path) {
+        services->saveAnswers.push_back(path);
+        Press(Qt::Key_S, Qt::ControlModifier);
+        return testing_support::FileContents(path);
+    }
 
     std::shared_ptr<Window1> window;
 };

@@ -32,15 +32,7 @@ protected:
         Press(Qt::Key_Return);
     }
     // Ctrl+S (Cmd+S on macOS), answered in the save dialog with a file in a fresh folder.
-    std::string SaveByShortcut() {
-        const QString path = dir_.filePath("report.txt");
-        services->saveAnswers.push_back(path.toStdString());
-        Press(Qt::Key_S, Qt::ControlModifier);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return "(no file)";
-        return file.readAll().toStdString();
-    }
+    std::string SaveByShortcut() { return SaveTextTo(dir_.filePath("report.txt").toStdString()); }
     std::string TableLine(std::int64_t row) const {
         const auto list = window->Listbox1();
         std::string line;
@@ -112,9 +104,7 @@ TEST_F(Window1MenuTest, SaveTextThatFailsKeepsTheOldFileAndTheWindowAndSaysWhy) 
               std::vector<std::string>{"An exception of class IOException was not handled.\n\n"
                                        "cannot save \"" +
                                        path.toStdString() + "\": File too large"});
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), "an older report\n");
+    EXPECT_EQ(testing_support::FileContents(path.toStdString()), "an older report\n");
     EXPECT_EQ(
         QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{"report.txt"});

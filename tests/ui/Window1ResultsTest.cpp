@@ -11,8 +11,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -184,13 +182,7 @@ protected:
     }
 
     // Save Text through its shortcut, answered in the save dialog with a file in a fresh folder.
-    std::string SaveText() {
-        const std::string path = folder_.filePath("results.txt").toStdString();
-        services->saveAnswers.push_back(path);
-        Press(Qt::Key_S, Qt::ControlModifier);
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
+    std::string SaveText() { return SaveTextTo(folder_.filePath("results.txt").toStdString()); }
 
 private:
     QTemporaryDir folder_;

@@ -1,4 +1,5 @@
 #include "framework/gui/System.h"
+#include "FileContents.h"
 #include "FileSizeLimit.h"
 #include "GuiFixture.h"
 #include "framework/core/Exceptions.h"
@@ -21,17 +22,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::FileContents(path.string());
 }
 
 void Put(const fs::path& path, const std::string& text) {
