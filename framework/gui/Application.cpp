@@ -1,7 +1,5 @@
 #include "framework/gui/Application.h"
 
-#include "framework/gui/WindowNative.h"
-
 #include <QCoreApplication>
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "framework/gui/MenuHandlers.h"
 
-#include "framework/gui/WindowNative.h"
+#include "framework/gui/Helpers.h"
 
 namespace fw {
 

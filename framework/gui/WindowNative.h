@@ -6,6 +6,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/PropertyRecord.h"
 #include "framework/gui/Controls.h"
+#include "framework/gui/Helpers.h"
 #include "framework/gui/Window.h"
 
 #include <QObject>
@@ -24,23 +25,12 @@ class QEvent;
 
 namespace fw {
 
-// Property names are compared without regard to case (ASCII).
-bool EqualsNoCase(std::string_view a, std::string_view b);
-std::string LowerCase(std::string_view text);
-struct NoCaseLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // The value of a property set by name must be of the property's type.
 template <class T> T ValueAs(const PropertyValue& value, std::string_view property) {
     if (const T* typed = std::get_if<T>(&value))
         return *typed;
     throw RuntimeException("property " + std::string(property) + ": the value is not of the property's type");
 }
-
-// Qt takes int; the framework's coordinates are 64-bit.
-int ToInt(std::int64_t value);
 
 // What a design may give the numbers that place or size windows and controls. A record beyond them
 // can only be damaged, and would have the window layer allocate or draw by the value.
