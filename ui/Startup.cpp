@@ -1,6 +1,7 @@
 #include "ui/Startup.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Runtime.h"
 #include "ui/Aboutwindow.h"
 #include "ui/App.h"

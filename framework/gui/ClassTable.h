@@ -4,6 +4,7 @@
 // window class's implicit instance: each class keeps only its table.
 
 #include "framework/core/Exceptions.h"
+#include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Object.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Window.h"

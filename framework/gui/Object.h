@@ -15,7 +15,7 @@ namespace fw {
 class Object;
 
 // A class known to the runtime: registered once under its name with its parent, so that objects can
-// be made by class, windows found by class name, and casts checked.
+// be made by class, windows found by class name, and casts checked (ClassRegistry.h).
 struct ClassInfo {
     std::string name;
     const ClassInfo* parent = nullptr;
@@ -23,15 +23,6 @@ struct ClassInfo {
     std::vector<std::string> methods;                            // the method table, in slot order
     std::vector<std::pair<std::string, std::string>> properties; // declared own properties: name, type
 };
-
-// Registers a class; returns the registered record, or the one already registered under that name
-// (a class registers once).
-const ClassInfo& RuntimeRegisterClass(ClassInfo info);
-const ClassInfo* RuntimeFindClass(std::string_view name);
-bool RuntimeIsSubclass(const ClassInfo& cls, std::string_view ancestorName);
-
-// Creation by class: runs the class's factory and stamps the object with its class.
-std::shared_ptr<Object> RuntimeNewObject(const ClassInfo& cls);
 
 // Every framework object. Objects are reference-counted (shared_ptr); nil is an empty pointer.
 class Object : public std::enable_shared_from_this<Object> {

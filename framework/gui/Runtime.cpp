@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/Services.h"
 #include "framework/gui/Testing.h"

@@ -2,6 +2,7 @@
 // the method table in slot order and the own properties, and objects made by class of the right kind.
 
 #include "ShellFixture.h"
+#include "framework/gui/ClassRegistry.h"
 #include "ui/Aboutwindow.h"
 #include "ui/App.h"
 #include "ui/MainMenuBar.h"

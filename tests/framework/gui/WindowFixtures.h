@@ -2,6 +2,7 @@
 
 #include "GuiFixture.h"
 #include "framework/core/PropertyRecord.h"
+#include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Window.h"
