@@ -1,6 +1,5 @@
 #include "framework/gui/Controls.h"
 
-#include "framework/gui/Window.h"
 #include "framework/gui/WindowNative.h"
 
 #include <QApplication>
@@ -290,32 +289,6 @@ void ApplyGroup(RectControl& control) {
         group->setTitle(QString::fromStdString(ValueOf<std::string>(control, "Caption")));
 }
 
-void Shift(const std::vector<std::shared_ptr<RectControl>>& all, RectControl& control, std::int64_t dw,
-           std::int64_t dh) {
-    ControlAccess::State& s = ControlAccess::Of(control);
-    const Box before = s.box;
-    if (s.lockRight) {
-        if (s.lockLeft)
-            s.box.width += dw;
-        else
-            s.box.left += dw;
-    }
-    if (s.lockBottom) {
-        if (s.lockTop)
-            s.box.height += dh;
-        else
-            s.box.top += dh;
-    }
-    ControlAccess::Place(control);
-    const std::int64_t grownWidth = s.box.width - before.width;
-    const std::int64_t grownHeight = s.box.height - before.height;
-    if (grownWidth == 0 && grownHeight == 0)
-        return;
-    for (const auto& child : all)
-        if (ControlAccess::Of(*child).parent.lock().get() == &control)
-            Shift(all, *child, grownWidth, grownHeight);
-}
-
 } // namespace
 
 bool EventHook::eventFilter(QObject* watched, QEvent* event) {
@@ -357,11 +330,11 @@ void ControlAccess::AppendFontProperties(std::vector<const Property*>& out) {
     AppendTable(out, table);
 }
 
-void ControlAccess::Adopt(RectControl& control, Window& window) {
+void ControlAccess::Adopt(RectControl& control, ControlHost& window, std::weak_ptr<ControlHost> held) {
     State& s = Of(control);
     if (auto current = s.window.lock(); current && current.get() != &window)
         throw RuntimeException("the control belongs to another window");
-    s.window = std::dynamic_pointer_cast<Window>(window.weak_from_this().lock());
+    s.window = std::move(held);
     if (s.widget && window.ContentArea() && !s.parent.lock()) {
         s.widget->setParent(window.ContentArea());
         Place(control);
@@ -381,55 +354,6 @@ void ControlAccess::ShowVisibility(RectControl& control) {
     // A widget without a parent would become a window of its own.
     if (s.widget && s.widget->parentWidget())
         s.widget->setVisible(s.visible);
-}
-
-void ApplyEdgeLocks(const Window& window, std::int64_t dw, std::int64_t dh) {
-    if (dw == 0 && dh == 0)
-        return;
-    const std::vector<std::shared_ptr<RectControl>> all = window.Controls();
-    for (const auto& control : all)
-        if (!ControlAccess::Of(*control).parent.lock())
-            Shift(all, *control, dw, dh);
-}
-
-void ChainTabOrder(const Window& window) {
-    const auto& all = window.Controls();
-    std::vector<QWidget*> chain;
-    std::function<void(const RectControl*)> visit = [&](const RectControl* parent) {
-        std::vector<RectControl*> children;
-        for (const auto& control : all)
-            if (ControlAccess::Of(*control).parent.lock().get() == parent)
-                children.push_back(control.get());
-        std::stable_sort(children.begin(), children.end(), [](const RectControl* a, const RectControl* b) {
-            return ControlAccess::Of(*a).tabIndex < ControlAccess::Of(*b).tabIndex;
-        });
-        for (RectControl* child : children) {
-            QWidget* widget = child->NativeWidget();
-            if (widget && (widget->focusPolicy() & Qt::TabFocus))
-                chain.push_back(widget);
-            visit(child);
-        }
-    };
-    visit(nullptr);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-QWidget* DefaultButtonOf(const Window& window) {
-    for (const auto& control : window.Controls()) {
-        auto* button = dynamic_cast<PushButton*>(control.get());
-        QWidget* widget = control->NativeWidget();
-        if (button && widget && button->Default() && widget->isEnabled() && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-void RaiseOpenEvents(const Window& window) {
-    const std::vector<std::shared_ptr<RectControl>> controls = window.Controls();
-    for (const auto& control : controls)
-        if (auto list = std::dynamic_pointer_cast<Listbox>(control))
-            list->Open.Raise(*list);
 }
 
 // RectControl
@@ -544,7 +468,7 @@ std::int64_t RectControl::TabIndex() const {
 void RectControl::TabIndex(std::int64_t value) {
     state_->tabIndex = value;
     if (auto window = OwnerWindow(); window && window->IsOpen())
-        ChainTabOrder(*window);
+        window->TabOrderChanged();
 }
 
 bool RectControl::TabStop() const {
@@ -560,7 +484,7 @@ void RectControl::TabStop(bool value) {
         s.widget->setFocusPolicy(tabs && !value ? Qt::ClickFocus : s.focusPolicy);
     }
     if (auto window = OwnerWindow(); window && window->IsOpen())
-        ChainTabOrder(*window);
+        window->TabOrderChanged();
 }
 
 bool RectControl::Enabled() const {
@@ -613,7 +537,7 @@ void RectControl::InitialParent(const std::string& value) {
     Top(top);
     ControlAccess::ShowVisibility(*this);
     if (window && window->IsOpen())
-        ChainTabOrder(*window);
+        window->TabOrderChanged();
 }
 
 void RectControl::SetFocus() {
@@ -625,7 +549,7 @@ bool RectControl::HasFocus() const {
     return state_->widget && state_->widget->hasFocus();
 }
 
-std::shared_ptr<Window> RectControl::OwnerWindow() const {
+std::shared_ptr<ControlHost> RectControl::OwnerWindow() const {
     return state_->window.lock();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Array.h"
+#include "framework/gui/ControlHost.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/Object.h"
 
@@ -11,8 +12,6 @@
 class QWidget;
 
 namespace fw {
-
-class Window;
 
 // A control on a window. Left and Top are in the window's content coordinates, also for a control
 // that lies inside another (its InitialParent). The edge locks decide how the control moves and
@@ -60,7 +59,7 @@ public:
     bool HasFocus() const;
 
     // The window the control belongs to (nil once the window is gone).
-    std::shared_ptr<fw::Window> OwnerWindow() const;
+    std::shared_ptr<ControlHost> OwnerWindow() const;
 
     // The native widget, for tests that drive it with real events.
     QWidget* NativeWidget() const;
@@ -70,7 +69,6 @@ protected:
     void CollectProperties(std::vector<const PropertyAccess*>& out) const override;
 
 private:
-    friend class Window;
     friend class ControlAccess; // the framework's own reach into a control's native side
     struct State;
     std::unique_ptr<State> state_;

@@ -82,7 +82,7 @@ protected:
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier);
         if (native && enter && modifiers == Qt::NoModifier) {
-            if (auto* button = qobject_cast<QPushButton*>(DefaultButtonOf(*native->owner))) {
+            if (auto* button = qobject_cast<QPushButton*>(native->owner->DefaultButton())) {
                 event->accept();
                 button->click();
                 return;
@@ -209,7 +209,7 @@ void Window::Native::SetContentSize(std::int64_t w, std::int64_t h) {
     // While the window is being built its controls take their recorded places: only later changes
     // of its size move them.
     if (constructed) {
-        ApplyEdgeLocks(*owner, w - laidOutWidth, h - laidOutHeight);
+        owner->ApplyEdgeLocks(w - laidOutWidth, h - laidOutHeight);
         laidOutWidth = w;
         laidOutHeight = h;
     }
@@ -236,7 +236,7 @@ void Window::Native::ContentResized(QSize size) {
         return;
     const std::int64_t w = size.width(), h = size.height();
     if (w != laidOutWidth || h != laidOutHeight) {
-        ApplyEdgeLocks(*owner, w - laidOutWidth, h - laidOutHeight);
+        owner->ApplyEdgeLocks(w - laidOutWidth, h - laidOutHeight);
         laidOutWidth = w;
         laidOutHeight = h;
     }
@@ -306,10 +306,10 @@ void Window::Constructor() {
     n.constructed = true;
     n.laidOutWidth = n.width;
     n.laidOutHeight = n.height;
-    ChainTabOrder(*this);
+    ChainTabOrder();
     n.open = true;
     detail::RegisterOpenWindow(self);
-    RaiseOpenEvents(*this);
+    RaiseOpenEvents();
     if (n.open && n.visible)
         Show();
 }
@@ -357,7 +357,7 @@ bool Window::IsOpen() const {
 }
 
 void Window::Adopt(RectControl& control) {
-    ControlAccess::Adopt(control, *this);
+    ControlAccess::Adopt(control, *this, std::dynamic_pointer_cast<Window>(weak_from_this().lock()));
 }
 
 void Window::AddControl(const std::shared_ptr<RectControl>& control, const std::string& name) {
@@ -375,7 +375,7 @@ void Window::AddControl(const std::shared_ptr<RectControl>& control, const std::
     controls_.push_back(control);
     control->Name(name);
     if (native_->constructed)
-        ChainTabOrder(*this);
+        ChainTabOrder();
 }
 
 std::shared_ptr<RectControl> Window::ControlByName(const std::string& name) const {

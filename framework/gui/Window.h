@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/ControlHost.h"
 #include "framework/gui/MenuHandlers.h"
 #include "framework/gui/Object.h"
 #include "framework/gui/System.h"
@@ -20,7 +21,7 @@ class RectControl;
 
 // A top-level window. Its content area holds the controls; control coordinates and mouse events are
 // in the content area's coordinates. A subclass handles the window's events by overriding them.
-class Window : public Object {
+class Window : public Object, public ControlHost {
 public:
     Window();
     ~Window() override;
@@ -32,7 +33,7 @@ public:
     void Constructor();
     void Show();
     void Close();
-    bool IsOpen() const;
+    bool IsOpen() const override;
 
     // Controls: made belonging to this window, registered under a name, found by that name.
     template <class Control> std::shared_ptr<Control> New() {
@@ -41,7 +42,7 @@ public:
         return control;
     }
     void AddControl(const std::shared_ptr<RectControl>& control, const std::string& name);
-    std::shared_ptr<RectControl> ControlByName(const std::string& name) const; // nil when none
+    std::shared_ptr<RectControl> ControlByName(const std::string& name) const override; // nil when none
     const std::vector<std::shared_ptr<RectControl>>& Controls() const { return controls_; }
 
     // Menu handlers of this window, matched to item names without regard to case.
@@ -88,7 +89,7 @@ public:
 
     // The native window, for tests that drive it with real events.
     QMainWindow* NativeWindow() const;
-    QWidget* ContentArea() const;
+    QWidget* ContentArea() const override;
 
     // The window's events, raised by the framework.
     virtual void Layout() {}
@@ -105,6 +106,19 @@ protected:
 
 private:
     void Adopt(RectControl& control);
+    void TabOrderChanged() override;
+
+    // The layout of the controls (WindowLayout.cpp).
+    // Moves and stretches the controls by their edge locks for a change of the content size; a
+    // control inside another follows the change of its parent's size.
+    void ApplyEdgeLocks(std::int64_t dw, std::int64_t dh) const;
+    // Orders the keyboard focus chain: TabIndex within each parent, a container's controls after it.
+    void ChainTabOrder() const;
+    // The enabled, shown default button, if any.
+    QWidget* DefaultButton() const;
+    // Raises each control's Open event, in creation order.
+    void RaiseOpenEvents() const;
+
     struct Native;
     std::unique_ptr<Native> native_;
     std::vector<std::shared_ptr<RectControl>> controls_;

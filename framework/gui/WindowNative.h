@@ -1,13 +1,14 @@
 #pragma once
 
-// Internal to framework/gui: the native (Qt) side of windows and controls, shared by Window.cpp,
-// Controls.cpp and Listbox.cpp. Nothing above framework/gui includes it.
+// Internal to framework/gui: the native (Qt) side of the controls, which their window shares (a
+// control's state, the framework's reach into it, the helpers of the property tables), and the
+// runtime's list of open windows. It knows a window only as the controls' host. Nothing above
+// framework/gui includes it.
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/PropertyRecord.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Helpers.h"
-#include "framework/gui/Window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,8 @@
 class QEvent;
 
 namespace fw {
+
+class Window;
 
 // The value of a property set by name must be of the property's type.
 template <class T> T ValueAs(const PropertyValue& value, std::string_view property) {
@@ -67,7 +70,7 @@ struct RectControl::State {
     std::function<void()> detach;
     Qt::FocusPolicy focusPolicy = Qt::NoFocus; // the widget's own, before TabStop
 
-    std::weak_ptr<Window> window;
+    std::weak_ptr<ControlHost> window;
     std::weak_ptr<RectControl> parent; // the control this one lies in; none for the window itself
     std::string registeredName;        // the name the window registered it under
 
@@ -99,8 +102,9 @@ public:
     // The font properties of every control that shows text.
     static void AppendFontProperties(std::vector<const Property*>& out);
 
-    // Takes the control into the window's content area.
-    static void Adopt(RectControl& control, Window& window);
+    // Takes the control into the window's content area; held is the window as shared, nil while it
+    // is not.
+    static void Adopt(RectControl& control, ControlHost& window, std::weak_ptr<ControlHost> held);
     // Moves the widget to the box (relative to the parent).
     static void Place(RectControl& control);
     // Shows the control's visibility, once it lies in a window.
@@ -145,16 +149,6 @@ inline void AppendTable(std::vector<const ControlAccess::Property*>& out,
     for (const auto& property : table)
         out.push_back(&property);
 }
-
-// Moves and stretches the window's controls by their edge locks for a change of the window's content
-// size; a control inside another follows the change of its parent's size.
-void ApplyEdgeLocks(const Window& window, std::int64_t dw, std::int64_t dh);
-// Orders the keyboard focus chain: TabIndex within each parent, a container's controls after it.
-void ChainTabOrder(const Window& window);
-// The enabled, shown default button of the window, if any.
-QWidget* DefaultButtonOf(const Window& window);
-// Raises each control's Open event, in creation order.
-void RaiseOpenEvents(const Window& window);
 
 namespace detail {
 
