@@ -1,6 +1,6 @@
 #include "framework/gui/Controls.h"
 
-#include "framework/gui/WindowNative.h"
+#include "framework/gui/ControlNative.h"
 
 #include <QApplication>
 #include <QFocusEvent>

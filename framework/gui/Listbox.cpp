@@ -1,6 +1,6 @@
 #include "framework/core/Text.h"
+#include "framework/gui/ControlNative.h"
 #include "framework/gui/Controls.h"
-#include "framework/gui/WindowNative.h"
 
 #include <QAbstractTableModel>
 #include <QEvent>

@@ -4,10 +4,10 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Event.h"
+#include "framework/gui/OpenWindows.h"
 #include "framework/gui/Services.h"
 #include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
-#include "framework/gui/WindowNative.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,12 +1,13 @@
 #include "framework/gui/Window.h"
 
 #include "framework/gui/Application.h"
+#include "framework/gui/ControlNative.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/Menu.h"
 #include "framework/gui/MenuNative.h"
+#include "framework/gui/OpenWindows.h"
 #include "framework/gui/Runtime.h"
-#include "framework/gui/WindowNative.h"
 
 #include <QApplication>
 #include <QCloseEvent>

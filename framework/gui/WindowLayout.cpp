@@ -1,9 +1,9 @@
 // The window's layout of its controls: edge locks, the Tab chain, the default button, and the
 // controls' Open events.
 
+#include "framework/gui/ControlNative.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Window.h"
-#include "framework/gui/WindowNative.h"
 
 #include <QWidget>
 

@@ -1,9 +1,8 @@
 #pragma once
 
-// Internal to framework/gui: the native (Qt) side of the controls, which their window shares (a
-// control's state, the framework's reach into it, the helpers of the property tables), and the
-// runtime's list of open windows. It knows a window only as the controls' host. Nothing above
-// framework/gui includes it.
+// Internal to framework/gui: the native (Qt) side of the controls, which their window shares: a
+// control's state, the framework's reach into it, and the helpers of the property tables. It knows a
+// window only as the controls' host. Nothing above framework/gui includes it.
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/PropertyRecord.h"
@@ -25,8 +24,6 @@
 class QEvent;
 
 namespace fw {
-
-class Window;
 
 // The value of a property set by name must be of the property's type.
 template <class T> T ValueAs(const PropertyValue& value, std::string_view property) {
@@ -149,14 +146,5 @@ inline void AppendTable(std::vector<const ControlAccess::Property*>& out,
     for (const auto& property : table)
         out.push_back(&property);
 }
-
-namespace detail {
-
-// The runtime's list of open windows, front first; it keeps them alive.
-void RegisterOpenWindow(const std::shared_ptr<Window>& window);
-void UnregisterOpenWindow(const Window& window);
-void BringToFront(const Window& window);
-
-} // namespace detail
 
 } // namespace fw
