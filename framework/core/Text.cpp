@@ -173,6 +173,74 @@ std::string ReplaceLineEndings(const std::string& s, const std::string& lineEndi
     return out;
 }
 
+namespace {
+
+// The parts of a decimal number as written, without its sign.
+struct DecimalText {
+    std::string integerDigits, fractionDigits, exponentDigits;
+    bool negativeExponent = false;
+};
+
+// The digits before and after the point, from byte i on; i ends after them.
+void ReadMantissa(const std::string& s, std::size_t& i, char point, DecimalText& number) {
+    while (i < s.size() && IsDigit(s[i]))
+        number.integerDigits += s[i++];
+    if (i < s.size() && s[i] == point) {
+        ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            number.fractionDigits += s[i++];
+    }
+}
+
+// The exponent belongs to the number only when at least one digit follows the "e" and its sign.
+void ReadExponent(const std::string& s, std::size_t i, DecimalText& number) {
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool minus = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            minus = s[j] == '-';
+            ++j;
+        }
+        if (j < s.size() && IsDigit(s[j])) {
+            number.negativeExponent = minus;
+            while (j < s.size() && IsDigit(s[j]))
+                number.exponentDigits += s[j++];
+        }
+    }
+}
+
+// The number's magnitude, correctly rounded to binary64.
+double NearestDouble(const DecimalText& parts) {
+    std::string number = parts.integerDigits.empty() ? "0" : parts.integerDigits;
+    if (!parts.fractionDigits.empty())
+        number.append(".").append(parts.fractionDigits);
+    if (!parts.exponentDigits.empty())
+        number.append(parts.negativeExponent ? "e-" : "e").append(parts.exponentDigits);
+
+    double value = 0.0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the binary64 range: the correctly rounded result is infinite for a large number and
+        // zero for a tiny one. The decimal exponent of the first significant digit tells which.
+        const std::size_t firstNonZero = parts.integerDigits.find_first_not_of('0');
+        long long magnitude = 0;
+        if (firstNonZero != std::string::npos) {
+            magnitude = static_cast<long long>(parts.integerDigits.size() - firstNonZero);
+        } else {
+            const std::size_t f = parts.fractionDigits.find_first_not_of('0');
+            magnitude = -static_cast<long long>(f == std::string::npos ? 0 : f);
+        }
+        long long exponent = 0;
+        for (char c : parts.exponentDigits)
+            exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        magnitude += parts.negativeExponent ? -exponent : exponent;
+        value = magnitude > 0 ? HUGE_VAL : 0.0;
+    }
+    return value;
+}
+
+} // namespace
+
 double CDbl(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n'))
@@ -186,60 +254,12 @@ double CDbl(const std::string& s) {
     // the comma (grouping is not read) while "1,5" is one and a half.
     const char point = s.find('.') == std::string::npos ? ',' : '.';
 
-    std::string integerDigits;
-    std::string fractionDigits;
-    while (i < s.size() && IsDigit(s[i]))
-        integerDigits += s[i++];
-    if (i < s.size() && s[i] == point) {
-        ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            fractionDigits += s[i++];
-    }
-    if (integerDigits.empty() && fractionDigits.empty())
+    DecimalText number;
+    ReadMantissa(s, i, point, number);
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
         return 0.0;
-
-    // The exponent belongs to the number only when at least one digit follows the "e" and its sign.
-    std::string exponentDigits;
-    bool negativeExponent = false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool minus = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            minus = s[j] == '-';
-            ++j;
-        }
-        if (j < s.size() && IsDigit(s[j])) {
-            negativeExponent = minus;
-            while (j < s.size() && IsDigit(s[j]))
-                exponentDigits += s[j++];
-        }
-    }
-
-    std::string number = integerDigits.empty() ? "0" : integerDigits;
-    if (!fractionDigits.empty())
-        number.append(".").append(fractionDigits);
-    if (!exponentDigits.empty())
-        number.append(negativeExponent ? "e-" : "e").append(exponentDigits);
-
-    double value = 0.0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Beyond the binary64 range: the correctly rounded result is infinite for a large number and
-        // zero for a tiny one. The decimal exponent of the first significant digit tells which.
-        const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
-        long long magnitude = 0;
-        if (firstNonZero != std::string::npos) {
-            magnitude = static_cast<long long>(integerDigits.size() - firstNonZero);
-        } else {
-            const std::size_t f = fractionDigits.find_first_not_of('0');
-            magnitude = -static_cast<long long>(f == std::string::npos ? 0 : f);
-        }
-        long long exponent = 0;
-        for (char c : exponentDigits)
-            exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
-        magnitude += negativeExponent ? -exponent : exponent;
-        value = magnitude > 0 ? HUGE_VAL : 0.0;
-    }
+    ReadExponent(s, i, number);
+    const double value = NearestDouble(number);
     return negative ? -value : value;
 }
 
@@ -279,36 +299,42 @@ std::string Str(double value) {
     return out;
 }
 
-std::string Format(double value, const std::string& mask) {
-    if (!std::isfinite(value))
-        return Str(value);
+namespace {
 
-    // The mask: "-" shows the sign of a negative number; before the point each "0" is an integer digit
-    // always shown; after it each "0" or "#" is a decimal, "#" dropped when it is a trailing zero.
+// A number mask: "-" shows the sign of a negative number; before the point each "0" is an integer
+// digit always shown; after it each "0" or "#" is a decimal, "#" dropped when it is a trailing zero.
+struct NumberMask {
     bool showMinus = false;
-    bool afterPoint = false;
     std::size_t minIntegerDigits = 0;
     std::string decimals;
+};
+
+NumberMask ReadMask(const std::string& mask) {
+    NumberMask read;
+    bool afterPoint = false;
     for (char c : mask) {
         if (c == '-')
-            showMinus = true;
+            read.showMinus = true;
         else if (c == '.' && !afterPoint)
             afterPoint = true;
         else if (c == '0' && !afterPoint)
-            ++minIntegerDigits;
+            ++read.minIntegerDigits;
         else if ((c == '0' || c == '#') && afterPoint)
-            decimals += c;
+            read.decimals += c;
     }
+    return read;
+}
 
-    // The exact decimal expansion of the binary value (every binary64 needs at most 1074 decimals),
-    // rounded half away from zero: 2.675 is stored as 2.67499999... and gives "2.67", while the exact
-    // tie 0.125 gives "0.13".
+// The digits of a finite magnitude rounded to d decimals, without the point: the exact decimal
+// expansion of the binary value (every binary64 needs at most 1074 decimals), rounded half away from
+// zero. 2.675 is stored as 2.67499999... and gives "267" for two decimals, while the exact tie 0.125
+// gives "013".
+std::string RoundedDigits(double magnitude, std::size_t d) {
     std::array<char, 1500> buf{};
     const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed, 1074);
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, 1074);
     const std::string_view exact(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
     const std::size_t pointAt = exact.find('.');
-    const std::size_t d = decimals.size();
     std::string digits(exact.substr(0, pointAt));
     const std::string_view fraction = exact.substr(pointAt + 1);
     digits.append(fraction.substr(0, d));
@@ -323,6 +349,19 @@ std::string Format(double value, const std::string& mask) {
         else
             ++digits[k - 1];
     }
+    return digits;
+}
+
+} // namespace
+
+std::string Format(double value, const std::string& mask) {
+    if (!std::isfinite(value))
+        return Str(value);
+
+    const NumberMask read = ReadMask(mask);
+    const std::string& decimals = read.decimals;
+    const std::size_t d = decimals.size();
+    const std::string digits = RoundedDigits(std::fabs(value), d);
 
     std::string integerPart = digits.substr(0, digits.size() - d);
     std::string fractionPart = digits.substr(digits.size() - d);
@@ -331,12 +370,12 @@ std::string Format(double value, const std::string& mask) {
     const std::size_t firstSignificant = integerPart.find_first_not_of('0');
     integerPart =
         firstSignificant == std::string::npos ? std::string() : integerPart.substr(firstSignificant);
-    if (integerPart.size() < minIntegerDigits)
-        integerPart.insert(0, minIntegerDigits - integerPart.size(), '0');
+    if (integerPart.size() < read.minIntegerDigits)
+        integerPart.insert(0, read.minIntegerDigits - integerPart.size(), '0');
     while (!fractionPart.empty() && fractionPart.back() == '0' && decimals[fractionPart.size() - 1] == '#')
         fractionPart.pop_back();
 
-    std::string out = showMinus && value < 0 && !isZero ? "-" : "";
+    std::string out = read.showMinus && value < 0 && !isZero ? "-" : "";
     out += integerPart;
     if (!fractionPart.empty())
         out.append(".").append(fractionPart);
