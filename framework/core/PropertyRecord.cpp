@@ -1,6 +1,7 @@
 #include "framework/core/PropertyRecord.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Utf8.h"
 
 #include <bit>
 #include <charconv>
@@ -40,83 +41,10 @@ std::size_t WidthOf(PropertyType type) {
     return 0;
 }
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence of a printable character at text[at], or 0.
-std::size_t PrintableSequence(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80)
-        return lead >= 0x20 && lead != 0x7F ? 1 : 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(byte(i)))
-            return 0;
-        code = code << 6 | (byte(i) & 0x3Fu);
-    }
-    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = code < least[length];
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    const bool control = code >= 0x80 && code <= 0x9F;
-    return overlong || surrogate || control || code > 0x10FFFF ? 0 : length;
-}
-
-// A name as a message shows it, in quotes: printable text as it stands, every other byte written
-// out, and a name too long to read (a damaged record may hold megabytes before a blank) cut short.
+// A name as a message shows it, in quotes, its control bytes and broken UTF-8 written out; a name
+// too long to read (a damaged record may hold megabytes before a blank) cut short.
 std::string Quoted(std::string_view name) {
-    constexpr std::size_t shownBytes = 64;
-    std::string shown = "\"";
-    std::size_t at = 0;
-    while (at < name.size() && at < shownBytes) {
-        const char c = name[at];
-        if (const std::size_t length = PrintableSequence(name, at)) {
-            if (c == '\\')
-                shown += "\\\\";
-            else
-                shown.append(name.substr(at, length));
-            at += length;
-            continue;
-        }
-        switch (c) {
-        case '\n':
-            shown += "\\n";
-            break;
-        case '\r':
-            shown += "\\r";
-            break;
-        case '\t':
-            shown += "\\t";
-            break;
-        default: {
-            constexpr char digits[] = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(c);
-            shown += "\\x";
-            shown += digits[byte >> 4];
-            shown += digits[byte & 0xF];
-        }
-        }
-        ++at;
-    }
-    if (at < name.size())
-        shown += "...";
-    return shown + "\"";
+    return "\"" + PrintableText(name, 64) + "\"";
 }
 
 template <class T> std::string Shown(T number) {

@@ -1,5 +1,7 @@
 #include "framework/core/Text.h"
 
+#include "framework/core/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,20 +16,7 @@ namespace {
 // Byte length of the character that starts at byte i. A byte that does not begin a well-formed UTF-8
 // sequence counts as one character of its own, so that malformed text is still cut without loss.
 std::size_t CharLength(const std::string& s, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t n = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        n = 4;
-    if (n == 1 || i + n > s.size())
-        return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-            return 1;
-    return n;
+    return std::max<std::size_t>(ScanUtf8(s, i).length, 1);
 }
 
 // Byte offset of the character with the 0-based index count, or s.size() when the text is shorter.

@@ -267,6 +267,9 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
         {"Größe_αβγ", "\"Größe_αβγ\" (entry at byte 14)"},
         {"bad\xff\xc0\xafutf8\xe2\x82", "\"bad\\xff\\xc0\\xafutf8\\xe2\\x82\" (entry at byte 14)"},
         {"next\xc2\x85line", "\"next\\xc2\\x85line\" (entry at byte 14)"},
+        {"sur\xed\xa0\x80", "\"sur\\xed\\xa0\\x80\" (entry at byte 14)"},
+        {"over\xe0\x80\xaf", "\"over\\xe0\\x80\\xaf\" (entry at byte 14)"},
+        {"big\xf4\x90\x80\x80", "\"big\\xf4\\x90\\x80\\x80\" (entry at byte 14)"},
         {std::string(1000, 'A'), "\"" + std::string(64, 'A') + "...\" (entry at byte 14)"},
     };
     for (const auto& [name, shown] : cases) {
