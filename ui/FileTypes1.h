@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Array.h"
-#include "framework/gui/System.h"
+#include "framework/gui/FileType.h"
 
 #include <memory>
 

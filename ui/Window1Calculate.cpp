@@ -2,7 +2,8 @@
 #include "analysis/PrincipalAxes.h"
 #include "analysis/ResultsReport.h"
 #include "framework/core/Text.h"
-#include "framework/gui/System.h"
+#include "framework/gui/Keyboard.h"
+#include "framework/gui/MsgBox.h"
 #include "ui/Window1.h"
 
 // Calculate: one run adds a row per eigenpair and a blank row to the table, then appends its report.

@@ -1,6 +1,7 @@
 #include "analysis/ClipboardMatrix.h"
 #include "framework/core/Text.h"
-#include "framework/gui/System.h"
+#include "framework/gui/Clipboard.h"
+#include "framework/gui/MsgBox.h"
 #include "ui/Window1.h"
 
 // Paste Matrix: fills the entry fields from a matrix on the clipboard, values unchanged. It neither

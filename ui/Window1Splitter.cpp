@@ -1,4 +1,4 @@
-#include "framework/gui/System.h"
+#include "framework/gui/Cursor.h"
 #include "ui/Window1.h"
 
 // The splitter between the results table and the report area: a press within the band around the grip

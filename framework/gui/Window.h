@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/gui/ControlHost.h"
+#include "framework/gui/Cursor.h"
 #include "framework/gui/MenuHandlers.h"
 #include "framework/gui/Object.h"
-#include "framework/gui/System.h"
 
 #include <cstdint>
 #include <functional>

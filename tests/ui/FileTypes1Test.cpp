@@ -2,6 +2,7 @@
 
 #include "ui/FileTypes1.h"
 #include "ShellFixture.h"
+#include "framework/gui/FileType.h"
 #include "framework/gui/System.h"
 
 #include <algorithm>

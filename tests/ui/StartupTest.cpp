@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Application.h"
-#include "framework/gui/System.h"
+#include "framework/gui/FileType.h"
 #include "ui/Aboutwindow.h"
 #include "ui/App.h"
 #include "ui/FileTypes1.h"

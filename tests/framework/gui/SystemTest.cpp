@@ -4,6 +4,10 @@
 #include "GuiFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
+#include "framework/gui/Clipboard.h"
+#include "framework/gui/FileType.h"
+#include "framework/gui/Keyboard.h"
+#include "framework/gui/MsgBox.h"
 #include "framework/gui/Services.h"
 #include "framework/gui/Testing.h"
 
@@ -122,6 +126,10 @@ TEST_F(SystemTest, StreamThatCannotBeCreatedRaisesIOExceptionNamingTheFileAndWhy
     };
     for (const auto& [place, reason] : places)
         EXPECT_EQ(SaveFailure(place), "cannot save \"" + place.string() + "\": " + reason);
+    // A name's control bytes are written out, as the record messages write them.
+    EXPECT_EQ(SaveFailure(At("missing") / "two\nlines\x1b[31m red\\.txt"),
+              "cannot save \"" + At("missing").string() +
+                  "/two\\nlines\\x1b[31m red\\\\.txt\": No such file or directory");
     EXPECT_EQ(Contents(At("plain")), "a regular file");
     EXPECT_EQ(Names(At("")), std::set<std::string>{"plain"});
     EXPECT_THROW(fw::TextOutputStream::Create(nullptr), fw::NilObjectException);
