@@ -170,25 +170,40 @@ DecodeRecord(std::string_view record,
 
 void CheckRecordValue(const RecordEntry& entry, const ValueRange& range) {
     const auto least = static_cast<double>(range.least), most = static_cast<double>(range.most);
-    std::string shown;
     if (const auto* integer = std::get_if<std::int64_t>(&entry.value)) {
         if (*integer >= range.least && *integer <= range.most)
             return;
-        shown = Shown(*integer);
     } else if (const auto* real = std::get_if<double>(&entry.value)) {
         if (*real >= least && *real <= most)
             return;
-        shown = Shown(*real);
     } else if (const auto* single = std::get_if<float>(&entry.value)) {
         if (*single >= least && *single <= most)
             return;
-        shown = Shown(*single);
     } else {
         return;
     }
+    RefuseRecordValue(entry, "is outside " + Shown(range.least) + " to " + Shown(range.most));
+}
+
+void RefuseRecordValue(const RecordEntry& entry, std::string_view why) {
+    std::string shown;
+    if (const auto* integer = std::get_if<std::int64_t>(&entry.value))
+        shown = Shown(*integer);
+    else if (const auto* real = std::get_if<double>(&entry.value))
+        shown = Shown(*real);
+    else if (const auto* single = std::get_if<float>(&entry.value))
+        shown = Shown(*single);
+    else if (const auto* text = std::get_if<std::string>(&entry.value))
+        shown = Quoted(*text);
+    else if (const auto* flag = std::get_if<bool>(&entry.value))
+        shown = *flag ? "true" : "false";
+    else if (const auto* color = std::get_if<Color>(&entry.value)) {
+        char hex[16];
+        const auto end = std::to_chars(std::begin(hex), std::end(hex), color->value, 16).ptr;
+        shown = "0x" + std::string(8 - static_cast<std::size_t>(end - hex), '0') + std::string(hex, end);
+    }
     throw RuntimeException("property record: value " + shown + " of " + Quoted(entry.name) +
-                           " (entry at byte " + std::to_string(entry.offset) + ") is outside " +
-                           Shown(range.least) + " to " + Shown(range.most));
+                           " (entry at byte " + std::to_string(entry.offset) + ") " + std::string(why));
 }
 
 } // namespace fw

@@ -78,4 +78,9 @@ struct ValueRange {
 // (a NaN lies outside every range). Entries of other types pass.
 void CheckRecordValue(const RecordEntry& entry, const ValueRange& range);
 
+// Raises the malformed record's RuntimeException for an entry whose value the target cannot take,
+// in the same words as a value out of range, with why after the entry's offset:
+//     property record: value "Box" of "InitialParent" (entry at byte 12) names no control of the window
+[[noreturn]] void RefuseRecordValue(const RecordEntry& entry, std::string_view why);
+
 } // namespace fw

@@ -510,22 +510,39 @@ std::string RectControl::InitialParent() const {
     return state_->initialParent;
 }
 
+namespace {
+
+// The control that a control lies in for an InitialParent value (nil for the window itself), or why
+// the value can name none.
+struct ParentFound {
+    std::shared_ptr<RectControl> parent;
+    std::optional<std::string> refusal;
+};
+
+ParentFound ParentNamed(const RectControl& control, const std::string& value) {
+    if (value.empty())
+        return {};
+    const auto window = control.OwnerWindow();
+    if (!window)
+        return {nullptr, "names a control, but this control lies in no window"};
+    auto parent = window->ControlByName(value);
+    if (!parent)
+        return {nullptr, "names no control of the window"};
+    for (auto up = parent; up; up = ControlAccess::Of(*up).parent.lock())
+        if (up.get() == &control)
+            return {nullptr, "names this control or one that lies in it"};
+    return {parent, std::nullopt};
+}
+
+} // namespace
+
 void RectControl::InitialParent(const std::string& value) {
     State& s = *state_;
     const auto window = s.window.lock();
-    std::shared_ptr<RectControl> parent;
-    if (!value.empty()) {
-        if (!window)
-            throw RuntimeException("the control \"" + s.name + "\" lies in no window, so not in \"" + value +
-                                   "\"");
-        parent = window->ControlByName(value);
-        if (!parent)
-            throw RuntimeException("the window has no control \"" + value + "\" for \"" + s.name +
-                                   "\" to lie in");
-        for (auto up = parent; up; up = ControlAccess::Of(*up).parent.lock())
-            if (up.get() == this)
-                throw RuntimeException("the control \"" + s.name + "\" cannot lie in itself");
-    }
+    const ParentFound found = ParentNamed(*this, value);
+    if (found.refusal)
+        throw RuntimeException("property InitialParent: the value " + *found.refusal);
+    const std::shared_ptr<RectControl>& parent = found.parent;
     // The control keeps its place in window coordinates.
     const std::int64_t left = Left(), top = Top();
     s.initialParent = value;
@@ -580,7 +597,13 @@ void RectControl::CollectProperties(std::vector<const PropertyAccess*>& out) con
         Accessor<C, bool>("Visible", PropertyType::Boolean, &C::Visible, &C::Visible),
         ControlAccess::Kept("Transparent", PropertyType::Boolean, false),
         ControlAccess::Kept("HelpTag", PropertyType::Text, std::string(), ApplyHelpTag),
-        TextAccessor<C>("InitialParent", &C::InitialParent, &C::InitialParent),
+        // Checked with the record's other values, so that a record naming no control sets nothing.
+        Checked(TextAccessor<C>("InitialParent", &C::InitialParent, &C::InitialParent),
+                [](const Object& control, const PropertyValue& value) {
+                    const auto* name = std::get_if<std::string>(&value);
+                    return name ? ParentNamed(static_cast<const RectControl&>(control), *name).refusal
+                                : std::optional<std::string>();
+                }),
     };
     AppendTable(out, table);
 }

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -124,50 +125,108 @@ std::vector<std::string> SplitAt(const QString& text, QChar separator) {
 }
 
 // ColumnWidths: one entry per column, comma-separated, blanks anywhere: "25%" of the list's inner
-// width, "80" points, or "*" (and a missing entry) for an equal share of what is left.
+// width, "80" points, or "*" (and a missing entry, or one that is no number) for an equal share of
+// what is left.
+struct ColumnWidth {
+    enum Kind { Share, Points, Percent } kind = Share;
+    double value = 0;
+};
+
+// A column is at most as wide as a control, and takes at most the list's whole width.
+constexpr ValueRange kPercentRange{0, 100};
+
+std::vector<ColumnWidth> ColumnWidthsOf(const std::string& text) {
+    std::vector<ColumnWidth> widths;
+    for (const QString& part : QString::fromStdString(text).split(u',', Qt::KeepEmptyParts)) {
+        const QString entry = part.trimmed();
+        bool ok = false;
+        ColumnWidth width;
+        if (entry.endsWith(u'%')) {
+            width.value = entry.chopped(1).trimmed().toDouble(&ok);
+            width.kind = ok ? ColumnWidth::Percent : ColumnWidth::Share;
+        } else if (!entry.isEmpty() && entry != u"*") {
+            width.value = entry.toDouble(&ok);
+            width.kind = ok ? ColumnWidth::Points : ColumnWidth::Share;
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+// A width as a message shows it: whole numbers in all their digits, far ones with an exponent.
+std::string Shown(double number) {
+    char text[32];
+    const auto format = std::abs(number) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    return std::string(text, std::to_chars(std::begin(text), std::end(text), number, format).ptr);
+}
+
+// A damaged record's width would overflow the sum of the columns: it is refused with the record.
+std::optional<std::string> RefusedWidths(const Object&, const PropertyValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text)
+        return std::nullopt;
+    const std::vector<ColumnWidth> widths = ColumnWidthsOf(*text);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const ColumnWidth& width = widths[column];
+        if (width.kind == ColumnWidth::Share)
+            continue;
+        const bool percent = width.kind == ColumnWidth::Percent;
+        const ValueRange range = percent ? kPercentRange : kSizeRange;
+        // Written so that a NaN is refused.
+        if (width.value >= static_cast<double>(range.least) && width.value <= static_cast<double>(range.most))
+            continue;
+        const char* unit = percent ? "%" : "";
+        return "gives column " + std::to_string(column) + " the width " + Shown(width.value) + unit +
+               ", outside " + std::to_string(range.least) + unit + " to " + std::to_string(range.most) + unit;
+    }
+    return std::nullopt;
+}
+
 void FitColumns(Listbox& list) {
     QTableView* view = ViewOf(list);
     if (!view)
         return;
     const int columns = ToInt(list.ColumnCount());
-    const int available = view->viewport()->width();
-    const QStringList entries =
-        QString::fromStdString(ValueOf<std::string>(list, "ColumnWidths")).split(u',', Qt::KeepEmptyParts);
+    const std::int64_t available = view->viewport()->width();
+    const std::vector<ColumnWidth> entries = ColumnWidthsOf(ValueOf<std::string>(list, "ColumnWidths"));
+    // Widths set other than by a record are held to the same bounds here, so that no sum overflows.
+    const auto bounded = [](double value, const ValueRange& range) {
+        return std::clamp(value, static_cast<double>(range.least), static_cast<double>(range.most));
+    };
+    const auto entryOf = [&](int column) {
+        const auto at = static_cast<std::size_t>(column);
+        ColumnWidth width = at < entries.size() ? entries[at] : ColumnWidth();
+        if (std::isnan(width.value))
+            width.kind = ColumnWidth::Share;
+        return width;
+    };
     // Percentages are of the shown columns' total when that is below 100, so that a list showing
     // fewer columns than its widths name still fills its width.
     double shownPercent = 0;
-    for (int column = 0; column < columns && column < entries.size(); ++column) {
-        const QString entry = entries[column].trimmed();
-        if (entry.endsWith(u'%'))
-            shownPercent += std::max(0.0, entry.chopped(1).trimmed().toDouble());
-    }
+    for (int column = 0; column < columns; ++column)
+        if (const ColumnWidth width = entryOf(column); width.kind == ColumnWidth::Percent)
+            shownPercent += bounded(width.value, kPercentRange);
     const double whole = shownPercent > 0 && shownPercent < 100 ? shownPercent : 100.0;
-    std::vector<int> widths(static_cast<std::size_t>(std::max(columns, 0)), -1);
-    int fixed = 0, shares = 0;
+    std::vector<std::int64_t> widths(static_cast<std::size_t>(std::max(columns, 0)), -1);
+    std::int64_t fixed = 0, shares = 0;
     for (int column = 0; column < columns; ++column) {
-        const QString entry = column < entries.size() ? entries[column].trimmed() : QString();
-        bool ok = false;
-        int width = -1;
-        if (entry.endsWith(u'%')) {
-            const double percent = entry.chopped(1).trimmed().toDouble(&ok);
-            if (ok)
-                width = static_cast<int>(std::lround(percent * available / whole));
-        } else if (!entry.isEmpty() && entry != u"*") {
-            const double points = entry.toDouble(&ok);
-            if (ok)
-                width = static_cast<int>(std::lround(points));
-        }
+        const ColumnWidth entry = entryOf(column);
+        std::int64_t width = -1;
+        if (entry.kind == ColumnWidth::Percent)
+            width = std::lround(bounded(entry.value, kPercentRange) * static_cast<double>(available) / whole);
+        else if (entry.kind == ColumnWidth::Points)
+            width = std::lround(bounded(entry.value, kSizeRange));
         if (width >= 0)
             fixed += width;
         else
             ++shares;
         widths[static_cast<std::size_t>(column)] = width;
     }
-    const int share = shares > 0 ? std::max(0, available - fixed) / shares : 0;
+    const std::int64_t share = shares > 0 ? std::max<std::int64_t>(0, available - fixed) / shares : 0;
     QHeaderView* header = view->horizontalHeader();
     for (int column = 0; column < columns; ++column) {
-        const int width = widths[static_cast<std::size_t>(column)];
-        header->resizeSection(column, width >= 0 ? width : share);
+        const std::int64_t width = widths[static_cast<std::size_t>(column)];
+        header->resizeSection(column, ToInt(width >= 0 ? width : share));
     }
 }
 
@@ -408,7 +467,7 @@ void Listbox::CollectProperties(std::vector<const PropertyAccess*>& out) const {
         K::Kept("RequiresSelection", PropertyType::Boolean, false),
         K::Kept("DataSource", PropertyType::Text, empty),
         K::Kept("DataField", PropertyType::Text, empty),
-        K::Kept("ColumnWidths", PropertyType::Text, empty, ApplyWidths),
+        Checked(K::Kept("ColumnWidths", PropertyType::Text, empty, ApplyWidths), RefusedWidths),
         Method<Listbox>(
             "InitialValue", PropertyType::Text,
             [](const Listbox& list) {

@@ -34,6 +34,13 @@ std::optional<ValueRange> Object::PropertyRangeOf(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Object::RefusalOf(std::string_view name, const PropertyValue& value) const {
+    const PropertyAccess* property = FindProperty(name);
+    if (!property || !property->refusal)
+        return std::nullopt;
+    return property->refusal(*this, value);
+}
+
 void Object::SetPropertyValue(std::string_view name, const PropertyValue& value) {
     const PropertyAccess* property = FindProperty(name);
     if (!property)
@@ -50,12 +57,15 @@ PropertyValue Object::PropertyValueOf(std::string_view name) const {
 
 void SetProperties(Object& target, std::string_view record) {
     // The whole record is read and checked before anything is set: a malformed one, or one holding a
-    // value that no control can hold, changes nothing.
+    // value that no control can hold or that this one cannot take, changes nothing.
     const std::vector<RecordEntry> entries =
         DecodeRecord(record, [&target](std::string_view name) { return target.PropertyTypeOf(name); });
-    for (const RecordEntry& entry : entries)
+    for (const RecordEntry& entry : entries) {
         if (const auto range = target.PropertyRangeOf(entry.name))
             CheckRecordValue(entry, *range);
+        if (const auto why = target.RefusalOf(entry.name, entry.value))
+            RefuseRecordValue(entry, *why);
+    }
     for (const RecordEntry& entry : entries)
         target.SetPropertyValue(entry.name, entry.value);
 }

@@ -40,6 +40,9 @@ public:
     std::optional<PropertyType> PropertyTypeOf(std::string_view name) const;
     // The values a record may give a numeric property; nullopt where any value can be held.
     std::optional<ValueRange> PropertyRangeOf(std::string_view name) const;
+    // Why the object cannot take the value for the property, in words that follow the value in a
+    // message ("names no control of the window"); nullopt when it can.
+    std::optional<std::string> RefusalOf(std::string_view name, const PropertyValue& value) const;
     // Sets a property by name (any case); raises RuntimeException for a name the object lacks.
     void SetPropertyValue(std::string_view name, const PropertyValue& value);
     // The value a property holds now; raises RuntimeException for a name the object lacks.
@@ -52,9 +55,17 @@ protected:
         std::function<PropertyValue(const Object&)> get;
         std::function<void(Object&, const PropertyValue&)> set;
         std::optional<ValueRange> range = std::nullopt;
+        std::function<std::optional<std::string>(const Object&, const PropertyValue&)> refusal = nullptr;
     };
     static PropertyAccess Bounded(PropertyAccess property, ValueRange range) {
         property.range = range;
+        return property;
+    }
+    // A property whose values are checked against the object before a record sets anything.
+    static PropertyAccess
+    Checked(PropertyAccess property,
+            std::function<std::optional<std::string>(const Object&, const PropertyValue&)> refusal) {
+        property.refusal = std::move(refusal);
         return property;
     }
     // Each class lists its own properties; lookups walk the class and its ancestors.
@@ -66,8 +77,9 @@ private:
     const ClassInfo* class_ = nullptr;
 };
 
-// Applies a property record to its target. A malformed record, a name the target lacks, or a value
-// outside the property's range raises RuntimeException naming the property and the byte offset.
+// Applies a property record to its target. A malformed record, a name the target lacks, a value
+// outside the property's range or one the target cannot take raises RuntimeException naming the
+// property and the byte offset, and sets nothing.
 void SetProperties(Object& target, std::string_view record);
 
 // Types an object as T. nil stays nil; an object of another class raises IllegalCastException.

@@ -115,6 +115,32 @@ TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
     expectWidths(7);
 }
 
+// Widths set by code, past what a record may hold, are held to its bounds: the columns' sum cannot
+// overflow, and what is left for the shares is nothing.
+TEST_F(ControlsTest, ColumnWidthsBeyondTheirBoundsAreHeldToThem) {
+    auto list = PartsList();
+    QTableView* view = View(*list);
+    QHeaderView* header = view->horizontalHeader();
+    ASSERT_GT(view->viewport()->width(), 400);
+    list->SetPropertyValue("ColumnWidths",
+                           fw::PropertyValue(std::string("2000000000,2000000000, *,-7, 250%")));
+    ASSERT_EQ(header->count(), 5);
+    EXPECT_EQ(header->sectionSize(0), 32767);
+    EXPECT_EQ(header->sectionSize(1), 32767);
+    EXPECT_EQ(header->sectionSize(2), 0) << "a share of nothing";
+    EXPECT_EQ(header->sectionSize(3), 0);
+    EXPECT_EQ(header->sectionSize(4), view->viewport()->width()) << "the whole list";
+
+    std::string many;
+    for (int column = 0; column < 256; ++column)
+        many += "9000000,";
+    list->SetPropertyValue("ColumnWidths", fw::PropertyValue(many));
+    list->ColumnCount(256);
+    ASSERT_EQ(header->count(), 256);
+    EXPECT_EQ(header->sectionSize(0), 32767);
+    EXPECT_EQ(header->sectionSize(255), 32767);
+}
+
 TEST_F(ControlsTest, RowsAreSelectableAndGiveTheirTextForCopy) {
     auto list = PartsList();
     for (const std::string first : {"1", "2", "3"})

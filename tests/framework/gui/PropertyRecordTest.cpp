@@ -283,6 +283,14 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
     EXPECT_EQ(label->Width(), 100);
 }
 
+// count copies of an entry, comma-separated.
+std::string Repeated(const std::string& entry, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i > 0 ? "," : "") + entry;
+    return text;
+}
+
 // A damaged record may hold any number; one that no window or control can hold is refused before the
 // record changes anything, as a malformed record is.
 TEST_F(RecordTest, ValuesNoControlCanHoldAreRefusedAndSetNothing) {
@@ -382,6 +390,60 @@ TEST_F(RecordTest, ValuesNoControlCanHoldAreRefusedAndSetNothing) {
         {"TextArea",
          {"LineSpacing", T::Double, -0.5},
          "property record: value -0.5 of \"LineSpacing\" (entry at byte 46) is outside 0 to 100"},
+        // A parent that the window lacks: the value shown as a name is, bytes written out, cut short.
+        {"Label",
+         {"InitialParent", T::Text, std::string("GroupBox2")},
+         "property record: value \"GroupBox2\" of \"InitialParent\" (entry at byte 46) names no control of "
+         "the window"},
+        {"TextField",
+         {"InitialParent", T::Text, std::string("Group\x1b[2J\nBox1\0", 15)},
+         "property record: value \"Group\\x1b[2J\\nBox1\\x00\" of \"InitialParent\" (entry at byte 46) names "
+         "no control of the window"},
+        {"PushButton",
+         {"InitialParent", T::Text, std::string(100000, 'G')},
+         "property record: value \"GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG...\" of "
+         "\"InitialParent\" (entry at byte 46) names no control of the window"},
+        {"Listbox",
+         {"InitialParent", T::Text, std::string("groupbox1")},
+         "property record: value \"groupbox1\" of \"InitialParent\" (entry at byte 46) names no control of "
+         "the window"},
+        // Column widths that would overflow the sum of the columns, or make no sense as a width.
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("2000000000,2000000000")},
+         "property record: value \"2000000000,2000000000\" of \"ColumnWidths\" (entry at byte 46) gives "
+         "column 0 the width 2000000000, outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, Repeated("9000000", 256)},
+         "property record: value \"9000000,9000000,9000000,9000000,9000000,9000000,9000000,9000000,...\" "
+         "of \"ColumnWidths\" (entry at byte 46) gives column 0 the width 9000000, outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, Repeated("120", 255) + ", 32768"},
+         "property record: value \"120,120,120,120,120,120,120,120,120,120,120,120,120,120,120,120,...\" of "
+         "\"ColumnWidths\" (entry at byte 46) gives column 255 the width 32768, outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("20%, *, -1")},
+         "property record: value \"20%, *, -1\" of \"ColumnWidths\" (entry at byte 46) gives column 2 the "
+         "width -1, outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("5%,100.5 %")},
+         "property record: value \"5%,100.5 %\" of \"ColumnWidths\" (entry at byte 46) gives column 1 the "
+         "width 100.5%, outside 0% to 100%"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("-3%")},
+         "property record: value \"-3%\" of \"ColumnWidths\" (entry at byte 46) gives column 0 the width "
+         "-3%, outside 0% to 100%"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("10%,nan%")},
+         "property record: value \"10%,nan%\" of \"ColumnWidths\" (entry at byte 46) gives column 1 the "
+         "width nan%, outside 0% to 100%"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("80,inf")},
+         "property record: value \"80,inf\" of \"ColumnWidths\" (entry at byte 46) gives column 1 the width "
+         "inf, outside 0 to 32767"},
+        {"Listbox",
+         {"ColumnWidths", T::Text, std::string("1e300")},
+         "property record: value \"1e300\" of \"ColumnWidths\" (entry at byte 46) gives column 0 the width "
+         "1e+300, outside 0 to 32767"},
     };
     int made = 0;
     for (const Case& c : cases) {
@@ -418,6 +480,51 @@ TEST_F(RecordTest, ValuesNoControlCanHoldAreRefusedAndSetNothing) {
             EXPECT_EQ(window->Title(), "Untitled") << label;
         }
     }
+}
+
+// A control lies in another of its window, never in itself or in one that lies in it, and a control in
+// no window lies in none: such a record sets nothing either.
+TEST_F(RecordTest, AParentThatCannotHoldTheControlIsRefusedAndSetsNothing) {
+    auto outer = window->New<fw::GroupBox>();
+    window->AddControl(outer, "Outer");
+    auto inner = window->New<fw::GroupBox>();
+    window->AddControl(inner, "Inner");
+    fw::SetProperties(*inner, Build({{"InitialParent", T::Text, std::string("Outer")}}));
+    auto loose = std::make_shared<fw::Label>();
+    struct Case {
+        std::shared_ptr<fw::RectControl> control;
+        std::string parent;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {outer, "Outer",
+         "property record: value \"Outer\" of \"InitialParent\" (entry at byte 13) names this control or one "
+         "that lies in it"},
+        {outer, "Inner",
+         "property record: value \"Inner\" of \"InitialParent\" (entry at byte 13) names this control or one "
+         "that lies in it"},
+        {loose, "Outer",
+         "property record: value \"Outer\" of \"InitialParent\" (entry at byte 13) names a control, but this "
+         "control lies in no window"},
+    };
+    for (const Case& c : cases) {
+        const std::string parentBefore = c.control->InitialParent();
+        try {
+            fw::SetProperties(*c.control, Build({{"Left", T::Integer, std::int64_t{5}},
+                                                 {"InitialParent", T::Text, c.parent}}));
+            ADD_FAILURE() << c.message << ": accepted";
+        } catch (const fw::RuntimeException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(c.control->Left(), 0) << c.message;
+        EXPECT_EQ(c.control->InitialParent(), parentBefore) << c.message;
+    }
+    EXPECT_EQ(outer->NativeWidget()->parentWidget(), window->ContentArea());
+    EXPECT_EQ(inner->NativeWidget()->parentWidget(), outer->NativeWidget());
+    // Set by code, the same value is refused with the same words.
+    EXPECT_THROW(outer->InitialParent("Inner"), fw::RuntimeException);
+    EXPECT_THROW(outer->InitialParent("Box\n"), fw::RuntimeException);
+    EXPECT_EQ(outer->InitialParent(), "");
 }
 
 // The largest and least values that a control can hold are taken as they stand.
@@ -471,6 +578,12 @@ TEST_F(RecordTest, ValuesAtTheEndsOfTheirRangesAreTaken) {
           {"DefaultRowHeight", T::Integer, std::int64_t{-1}},
           {"_ScrollOffset", T::Integer, std::int64_t{0}},
           {"_ScrollWidth", T::Integer, std::int64_t{-1}}}},
+        {"Listbox",
+         "Listbox",
+         {{"Name", T::Text, std::string("Listbox3")},
+          {"ColumnCount", T::Integer, std::int64_t{9}},
+          {"ColumnWidths", T::Text, std::string(" 0 , 32767,0%,100 %, *, , wide, 12.5,")},
+          {"InitialParent", T::Text, std::string("GroupBox1")}}},
         {"TextField",
          "TextField",
          {{"Name", T::Text, std::string("TextField1")}, {"LimitText", T::Integer, std::int64_t{2147483647}}}},
