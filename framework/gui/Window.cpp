@@ -16,11 +16,43 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSizePolicy>
 
 #include <algorithm>
 
 namespace fw {
+
+namespace {
+
+// Frame: the kind of window. 3 is a dialog, kept above the document window that is in front when it
+// first shows; every other value (0 in the designs) is a document window.
+constexpr std::int64_t kDialogFrame = 3;
+// Placement: 1 centres a window on the document window in front when it first shows (on the screen
+// when there is none), kept on that window's screen; every other value (0) leaves it where the
+// platform puts a new window.
+constexpr std::int64_t kCentredPlacement = 1;
+
+// The rectangle of a window of that size centred on around, moved as little as keeps it, with its
+// frame, on the screen; one larger than the screen shows its top left corner.
+QRect CentredOn(QSize size, const QRect& around, const QRect& screen, const QMargins& frame) {
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(around.center());
+    if (screen.isEmpty())
+        return placed;
+    const QRect within = screen.marginsRemoved(frame);
+    if (placed.right() > within.right())
+        placed.moveRight(within.right());
+    if (placed.bottom() > within.bottom())
+        placed.moveBottom(within.bottom());
+    if (placed.left() < within.left())
+        placed.moveLeft(within.left());
+    if (placed.top() < within.top())
+        placed.moveTop(within.top());
+    return placed;
+}
+
+} // namespace
 
 // The window's model and its native window. The model is what the program set; the native window
 // follows it, and the user's resizing comes back into it.
@@ -37,6 +69,8 @@ struct Window::Native {
     std::string title = "Untitled";
     bool closeButton = true, resizeable = true, maximizeButton = true, minimizeButton = true;
     bool fullScreenButton = false, fullScreen = false, visible = true, menuBarVisible = true;
+    std::int64_t frameKind = 0, placement = 0;
+    bool placed = false; // the window has taken its first place
     std::map<std::string, PropertyValue, NoCaseLess> kept;
     std::shared_ptr<fw::MenuBar> menuBar;
     fw::MouseCursor cursor = fw::MouseCursor::StandardPointer;
@@ -50,6 +84,9 @@ struct Window::Native {
     int ChromeHeight() const;
     void Fit();
     void ApplyFlags();
+    bool IsDialog() const { return frameKind == kDialogFrame; }
+    QMainWindow* FrontDocumentWindow() const;
+    void PlaceForShowing();
     void SetContentSize(std::int64_t w, std::int64_t h);
     void TakeApplicationShortcuts();
     void ContentResized(QSize size);
@@ -187,7 +224,8 @@ void Window::Native::Fit() {
 void Window::Native::ApplyFlags() {
     if (!frame)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (IsDialog() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimizeButton)
@@ -202,6 +240,39 @@ void Window::Native::ApplyFlags() {
     frame->setWindowFlags(flags); // hides a shown window
     if (shown)
         frame->show();
+}
+
+// The native window of the document window in front, other than this one, if one is on screen.
+QMainWindow* Window::Native::FrontDocumentWindow() const {
+    for (const auto& window : OpenWindows()) {
+        const Native& other = *window->native_;
+        if (&other != this && other.open && !other.IsDialog() && other.frame && other.frame->isVisible())
+            return other.frame;
+    }
+    return nullptr;
+}
+
+// Before the window first shows: a dialog goes with the document window in front, which keeps it
+// above itself, and the window takes its place.
+void Window::Native::PlaceForShowing() {
+    if (placed || !frame)
+        return;
+    placed = true;
+    QMainWindow* front = FrontDocumentWindow();
+    if (IsDialog() && front && frame->parentWidget() != front)
+        frame->setParent(front, frame->windowFlags());
+    if (placement != kCentredPlacement)
+        return;
+    QScreen* screen = front ? front->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The window's own frame is not known before it shows: the front window's tells its likely size.
+    QMargins margins;
+    if (front) {
+        const QRect inner = front->geometry(), outer = front->frameGeometry();
+        margins = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom()};
+    }
+    frame->setGeometry(CentredOn(frame->size(), front ? front->geometry() : available, available, margins));
 }
 
 void Window::Native::SetContentSize(std::int64_t w, std::int64_t h) {
@@ -277,6 +348,14 @@ Window::~Window() {
         content->native = nullptr;
     if (auto* frame = static_cast<Native::Frame*>(n.frame.data())) {
         frame->native = nullptr;
+        // The dialogs kept above the window stay with their own windows.
+        for (auto* dialog : frame->findChildren<Native::Frame*>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = dialog->geometry();
+            const bool shown = dialog->isVisible();
+            dialog->setParent(nullptr, dialog->windowFlags());
+            dialog->setGeometry(place);
+            dialog->setVisible(shown);
+        }
         frame->hide();
         // Later: the window may go from inside one of its own events.
         frame->deleteLater();
@@ -323,13 +402,16 @@ void Window::Show() {
         return;
     n.visible = true;
     n.Fit();
-    // A window on screen already comes to the front; a new one opens there.
-    if (n.frame->isVisible())
+    // A window on screen already comes to the front; a new one opens there, in its place.
+    if (n.frame->isVisible()) {
         n.frame->raise();
-    else if (n.fullScreen)
-        n.frame->showFullScreen();
-    else
-        n.frame->show();
+    } else {
+        n.PlaceForShowing();
+        if (n.fullScreen)
+            n.frame->showFullScreen();
+        else
+            n.frame->show();
+    }
     n.frame->activateWindow();
     n.TakeApplicationShortcuts();
     detail::BringToFront(*this);
@@ -471,6 +553,21 @@ void Window::Title(const std::string& value) {
         native_->frame->setWindowTitle(QString::fromStdString(value));
 }
 
+std::int64_t Window::Frame() const {
+    return native_->frameKind;
+}
+void Window::Frame(std::int64_t value) {
+    native_->frameKind = value;
+    native_->ApplyFlags();
+}
+
+std::int64_t Window::Placement() const {
+    return native_->placement;
+}
+void Window::Placement(std::int64_t value) {
+    native_->placement = value;
+}
+
 bool Window::CloseButton() const {
     return native_->closeButton;
 }
@@ -537,6 +634,7 @@ void Window::Visible(bool value) {
         return;
     if (value) {
         n.Fit();
+        n.PlaceForShowing();
         n.frame->show();
     } else {
         n.frame->hide();
@@ -603,9 +701,9 @@ void Window::CollectProperties(std::vector<const PropertyAccess*>& out) const {
         Bounded(integer("MinHeight", &Window::MinHeight, &Window::MinHeight), kSizeRange),
         Bounded(integer("MaxWidth", &Window::MaxWidth, &Window::MaxWidth), kSizeLimitRange),
         Bounded(integer("MaxHeight", &Window::MaxHeight, &Window::MaxHeight), kSizeLimitRange),
-        kept("Frame", PropertyType::Integer, std::int64_t{0}),
+        integer("Frame", &Window::Frame, &Window::Frame),
         kept("MacProcId", PropertyType::Integer, std::int64_t{0}),
-        kept("Placement", PropertyType::Integer, std::int64_t{0}),
+        integer("Placement", &Window::Placement, &Window::Placement),
         property(
             "Title", PropertyType::Text, [](const Window& w) { return PropertyValue(w.Title()); },
             [](Window& w, const PropertyValue& v) { w.Title(ValueAs<std::string>(v, "Title")); }),

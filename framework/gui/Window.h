@@ -70,6 +70,14 @@ public:
     void MaxHeight(std::int64_t value);
     std::string Title() const;
     void Title(const std::string& value);
+    // The kind of window: 3 a dialog, kept above the document window in front when it first shows;
+    // any other value a document window.
+    std::int64_t Frame() const;
+    void Frame(std::int64_t value);
+    // Where the window first shows: 1 centred on the document window in front (on the screen when
+    // there is none) and kept on that window's screen; any other value where the platform puts it.
+    std::int64_t Placement() const;
+    void Placement(std::int64_t value);
     bool CloseButton() const;
     void CloseButton(bool value);
     bool Resizeable() const;

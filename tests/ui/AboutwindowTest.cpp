@@ -6,12 +6,15 @@
 #include "ShellFixture.h"
 #include "framework/core/Exceptions.h"
 #include "ui/App.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <string>
 
@@ -138,6 +141,102 @@ TEST_F(AboutCommandTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
     const auto about = open();
     EXPECT_EQ(about->NativeWindow()->menuWidget(), nullptr);
     EXPECT_EQ(about->NativeWindow()->size(), DesignedSize());
+    QTimer::singleShot(0, about->NativeWindow(),
+                       [&] { QTest::keyClick(about->NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer watchdog; // a shortcut that does nothing fails instead of blocking
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(7); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "Ctrl+Q quits";
+    EXPECT_TRUE(services->messages.empty());
+}
+
+// Quarvel as the user starts it: the main window where the platform puts a new window, About chosen
+// from its menu. The offscreen platform draws a frame 2 wide around each window.
+class AboutOverTheMainWindowTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        StartupSteps steps;
+        steps.runEventLoop = [] {};
+        Main(steps);
+        main = fw::GetImplicitWindow("Window1.Window1");
+        ASSERT_NE(main, nullptr);
+        testing_support::ShowAndActivate(*main);
+    }
+    std::shared_ptr<fw::Window> ChooseAbout() const {
+        for (QAction* menu : main->NativeWindow()->menuBar()->actions())
+            if (menu->text() == "Window" && menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == "About Quarvel")
+                        item->trigger();
+        const auto about = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
+        EXPECT_NE(about, nullptr);
+        // Not qWaitForWindowActive: a dialog counts as active while the window it is kept above is.
+        if (about) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == about->NativeWindow(); }));
+        }
+        return about;
+    }
+    std::shared_ptr<fw::Window> main;
+};
+
+TEST_F(AboutOverTheMainWindowTest, AboutIsADialogAboveTheMainWindowCentredOnItAndPlacedAgainWhenRebuilt) {
+    QMainWindow* mainNative = main->NativeWindow();
+    EXPECT_EQ(mainNative->windowType(), Qt::Window);
+    EXPECT_EQ(mainNative->parentWidget(), nullptr);
+    // 522 x 524 under a menu bar 19 high, at the top left.
+    EXPECT_EQ(mainNative->geometry(), QRect(2, 2, 522, 543));
+
+    const auto about = ChooseAbout();
+    ASSERT_NE(about, nullptr);
+    QMainWindow* dialog = about->NativeWindow();
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog->parentWidget(), mainNative);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), mainNative->windowHandle());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), QSize(318, 318));
+    EXPECT_EQ(dialog->maximumSize(), QSize(318, 318));
+    // Its middle on the main window's, (262, 273), not over the menu bar at the top left.
+    EXPECT_EQ(dialog->geometry(), QRect(104, 115, 318, 318));
+    EXPECT_EQ(mainNative->geometry(), QRect(2, 2, 522, 543)) << "the main window stays where it is";
+
+    // Closed, and the main window moved: the new About window is centred on it where it is now.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_FALSE(about->IsOpen());
+    mainNative->move(150, 120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainNative->geometry().topLeft() == QPoint(152, 122); }));
+    const auto again = ChooseAbout();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, about);
+    EXPECT_EQ(again->NativeWindow()->parentWidget(), mainNative);
+    EXPECT_EQ(again->NativeWindow()->geometry(), QRect(254, 235, 318, 318));
+    EXPECT_TRUE(services->messages.empty());
+}
+
+// Above the main window, About still closes by its keys, comes back to the keyboard when chosen again,
+// and the menu's shortcuts work from it.
+TEST_F(AboutOverTheMainWindowTest, AboutClosesByItsKeysTakesTheKeyboardAndCtrlQInItQuits) {
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const auto about = ChooseAbout();
+        ASSERT_NE(about, nullptr);
+        QTest::keyClick(about->NativeWindow(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(about->IsOpen());
+        EXPECT_TRUE(main->IsOpen());
+        EXPECT_TRUE(main->NativeWindow()->isVisible());
+    }
+
+    // Chosen again while the main window has the keyboard, the open About window takes it back.
+    const auto about = ChooseAbout();
+    ASSERT_NE(about, nullptr);
+    main->NativeWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main->NativeWindow(); }));
+    EXPECT_EQ(ChooseAbout(), about);
     QTimer::singleShot(0, about->NativeWindow(),
                        [&] { QTest::keyClick(about->NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
     QTimer watchdog; // a shortcut that does nothing fails instead of blocking

@@ -9,7 +9,10 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -476,6 +479,125 @@ TEST_F(GuiTest, AFixedSizeWindowWithCloseBoxClosesByIt) {
     native->close(); // the user's close box
     EXPECT_TRUE(fw::OpenWindows().empty());
     EXPECT_TRUE(watched.expired()) << "nothing keeps a closed window";
+}
+
+// A document window and a small dialog-kind window, each opened from its record. The offscreen
+// platform draws a frame 2 wide around a window: one moved to (100, 60) shows its content at (102, 62).
+class WindowKindTest : public GuiTest {
+protected:
+    static std::shared_ptr<fw::Window> Open(const std::string& notation) {
+        auto window = std::make_shared<RecordWindow>(testing_support::RecordBytes(notation));
+        window->Constructor();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->NativeWindow()));
+        return window;
+    }
+    static std::shared_ptr<fw::Window> OpenDocument(int left, int top) {
+        auto document = Open("Width 440; Height 360; Title 'Sketch pad'; Frame 0; Placement 0");
+        QMainWindow* native = document->NativeWindow();
+        native->move(left, top);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return native->geometry().topLeft() == QPoint(left + 2, top + 2);
+        })) << "the platform's frame";
+        return document;
+    }
+    static std::shared_ptr<fw::Window> OpenPalette(std::int64_t frame = 3, std::int64_t placement = 1) {
+        return Open("Width 200; Height 150; Title 'Palette'; Resizeable false; MinimizeButton false; "
+                    "MaximizeButton false; Frame " +
+                    std::to_string(frame) + "; Placement " + std::to_string(placement));
+    }
+    static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+TEST_F(WindowKindTest, ADialogIsKeptAboveTheDocumentWindowAndCentredOnIt) {
+    const auto document = OpenDocument(100, 60);
+    QMainWindow* main = document->NativeWindow();
+    EXPECT_EQ(main->windowType(), Qt::Window);
+    EXPECT_EQ(main->parentWidget(), nullptr);
+
+    const auto palette = OpenPalette();
+    QMainWindow* dialog = palette->NativeWindow();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog->parentWidget(), main);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // The content 440 x 360 at (102, 62) has its middle at (321, 241).
+    EXPECT_EQ(dialog->geometry(), QRect(222, 167, 200, 150));
+    EXPECT_EQ(main->geometry(), QRect(102, 62, 440, 360)) << "the document window stays where it is";
+
+    // Shown again while on screen, it stays where the user put it.
+    dialog->move(30, 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == QPoint(30, 40); }));
+    palette->Show();
+    EXPECT_EQ(dialog->pos(), QPoint(30, 40));
+}
+
+TEST_F(WindowKindTest, ADialogIsKeptWithItsFrameOnTheScreenOfItsDocumentWindow) {
+    ASSERT_EQ(Screen(), QRect(0, 0, 800, 800)) << "the offscreen platform's one screen";
+    const auto document = OpenDocument(600, 600);
+    // Centred on the document window, its frame would reach from (720, 705) to (923, 858).
+    EXPECT_EQ(OpenPalette()->NativeWindow()->frameGeometry(), QRect(596, 646, 204, 154));
+
+    document->NativeWindow()->move(-300, -250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document->NativeWindow()->pos() == QPoint(-300, -250); }));
+    EXPECT_EQ(OpenPalette()->NativeWindow()->frameGeometry(), QRect(0, 0, 204, 154));
+}
+
+TEST_F(WindowKindTest, WithoutADocumentWindowADialogIsCentredOnTheScreen) {
+    ASSERT_EQ(Screen(), QRect(0, 0, 800, 800));
+    const auto palette = OpenPalette();
+    EXPECT_EQ(palette->NativeWindow()->parentWidget(), nullptr);
+    EXPECT_EQ(palette->NativeWindow()->geometry(), QRect(300, 325, 200, 150));
+}
+
+// Values that mean nothing here give a document window where the platform puts it.
+TEST_F(WindowKindTest, OtherFramesAndPlacementsAreDocumentWindowsPlacedByThePlatform) {
+    const auto document = OpenDocument(100, 60);
+    const auto plain = OpenPalette(0, 0);
+    const QRect platforms = plain->NativeWindow()->geometry();
+    plain->Close();
+    for (const auto& [frame, placement] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {7, 0}, {-1, 9}, {std::numeric_limits<std::int64_t>::min(), 2}}) {
+        const auto window = OpenPalette(frame, placement);
+        SCOPED_TRACE(testing::Message() << "Frame " << frame << ", Placement " << placement);
+        EXPECT_EQ(window->PropertyValueOf("Frame"), fw::PropertyValue(frame));
+        EXPECT_EQ(window->PropertyValueOf("Placement"), fw::PropertyValue(placement));
+        EXPECT_EQ(window->NativeWindow()->windowType(), Qt::Window);
+        EXPECT_EQ(window->NativeWindow()->parentWidget(), nullptr);
+        EXPECT_EQ(window->NativeWindow()->geometry(), platforms);
+        window->Close();
+    }
+    // A document window centred on another; a dialog left where the platform puts it, above its window.
+    const auto centred = OpenPalette(0, 1);
+    EXPECT_EQ(centred->NativeWindow()->geometry(), QRect(222, 167, 200, 150));
+    centred->Close();
+    const auto dialog = OpenPalette(3, 0);
+    EXPECT_EQ(dialog->NativeWindow()->parentWidget(), document->NativeWindow());
+    EXPECT_NE(dialog->NativeWindow()->geometry(), QRect(222, 167, 200, 150));
+}
+
+// The dialog's native window goes with its own window, not with the one it was kept above.
+TEST_F(WindowKindTest, ADialogOutlivesTheDocumentWindowItWasKeptAbove) {
+    std::weak_ptr<fw::Window> documentGone;
+    const auto palette = [&] {
+        const auto document = OpenDocument(100, 60);
+        documentGone = document;
+        auto opened = OpenPalette();
+        document->Close();
+        return opened;
+    }();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(documentGone.expired());
+    QMainWindow* dialog = palette->NativeWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    EXPECT_EQ(dialog->geometry(), QRect(222, 167, 200, 150));
+    palette->Show();
+    EXPECT_TRUE(dialog->isVisible());
+    palette->Close();
 }
 
 } // namespace
