@@ -59,6 +59,9 @@ struct Box {
 
 struct ListStore;
 
+// Properties kept by name: those that only configure the native side, and those only stored.
+using KeptValues = std::map<std::string, PropertyValue, NoCaseLess>;
+
 struct RectControl::State {
     QPointer<QWidget> widget;
     // The context of the widget's connections and event hooks: they end with the control.
@@ -77,8 +80,7 @@ struct RectControl::State {
     std::int64_t tabIndex = 0;
     bool tabStop = true, enabled = true, visible = true;
 
-    // Properties kept by name (those that only configure the widget, and those only stored).
-    std::map<std::string, PropertyValue, NoCaseLess> kept;
+    KeptValues kept;
 
     // Listbox only: the cells and headings, and the model that shows them.
     std::shared_ptr<ListStore> list;
@@ -139,6 +141,26 @@ ControlAccess::Property TextAccessor(std::string name, std::string (C::*get)() c
     return Method<C>(
         name, PropertyType::Text, [get](const C& c) { return PropertyValue((c.*get)()); },
         [set, name](C& c, const PropertyValue& v) { (c.*set)(ValueAs<std::string>(v, name)); });
+}
+
+// A property kept in store(object) under its name; changed (if any) runs after each change.
+template <class C>
+ControlAccess::Property KeptIn(KeptValues& (*store)(const C&), std::string name, PropertyType type,
+                               PropertyValue initial, std::function<void(C&)> changed = {}) {
+    return Method<C>(
+        name, type,
+        [store, name, initial](const C& c) {
+            const KeptValues& kept = store(c);
+            const auto found = kept.find(name);
+            return found == kept.end() ? initial : found->second;
+        },
+        [store, name, initial, changed](C& c, const PropertyValue& v) {
+            if (v.index() != initial.index())
+                throw RuntimeException("property " + name + ": the value is not of the property's type");
+            store(c)[name] = v;
+            if (changed)
+                changed(c);
+        });
 }
 
 inline void AppendTable(std::vector<const ControlAccess::Property*>& out,

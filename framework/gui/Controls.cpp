@@ -301,21 +301,8 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event) {
 
 ControlAccess::Property ControlAccess::Kept(std::string name, PropertyType type, PropertyValue initial,
                                             void (*apply)(RectControl&)) {
-    return Property{name, type,
-                    [name, initial](const Object& o) {
-                        const State& s = Of(static_cast<const RectControl&>(o));
-                        auto found = s.kept.find(name);
-                        return found == s.kept.end() ? initial : found->second;
-                    },
-                    [name, initial, apply](Object& o, const PropertyValue& v) {
-                        if (v.index() != initial.index())
-                            throw RuntimeException("property " + name +
-                                                   ": the value is not of the property's type");
-                        auto& control = static_cast<RectControl&>(o);
-                        Of(control).kept[name] = v;
-                        if (apply)
-                            apply(control);
-                    }};
+    return KeptIn<RectControl>([](const RectControl& control) -> KeptValues& { return Of(control).kept; },
+                               std::move(name), type, std::move(initial), apply);
 }
 
 void ControlAccess::AppendFontProperties(std::vector<const Property*>& out) {

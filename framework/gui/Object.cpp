@@ -2,6 +2,12 @@
 
 #include "framework/gui/Helpers.h"
 
+#include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+
 namespace fw {
 
 Object::~Object() = default;
@@ -12,14 +18,48 @@ std::string Object::ClassName() const {
 
 void Object::CollectProperties(std::vector<const PropertyAccess*>&) const {}
 
+namespace {
+
+// Orders names without regard to case (ASCII), without copying them.
+bool NameBefore(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return lower(x) < lower(y); });
+}
+
+} // namespace
+
 const Object::PropertyAccess* Object::FindProperty(std::string_view name) const {
-    std::vector<const PropertyAccess*> all;
-    CollectProperties(all);
-    // A class's own property goes before an ancestor's of the same name.
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (EqualsNoCase((*it)->name, name))
-            return *it;
-    return nullptr;
+    using Entry = std::pair<std::string_view, const PropertyAccess*>;
+    // Each class's properties sorted by name, one per name: made on the first lookup on an object of
+    // the class, from tables that live as long as the process. Never destroyed: objects may still be
+    // asked while the process ends.
+    static auto* tables = new std::unordered_map<std::type_index, std::vector<Entry>>;
+    auto [found, made] = tables->try_emplace(std::type_index(typeid(*this)));
+    std::vector<Entry>& table = found->second;
+    if (made) {
+        std::vector<const PropertyAccess*> all;
+        CollectProperties(all);
+        for (const PropertyAccess* property : all)
+            table.emplace_back(property->name, property);
+        // A class's own property goes before an ancestor's of the same name: it comes later in the
+        // list, and the stable sort keeps it after the ancestor's.
+        std::stable_sort(table.begin(), table.end(),
+                         [](const Entry& a, const Entry& b) { return NameBefore(a.first, b.first); });
+        std::vector<Entry> unique;
+        for (const Entry& entry : table) {
+            if (!unique.empty() && EqualsNoCase(unique.back().first, entry.first))
+                unique.back() = entry;
+            else
+                unique.push_back(entry);
+        }
+        table = std::move(unique);
+    }
+    const auto at =
+        std::lower_bound(table.begin(), table.end(), name, [](const Entry& entry, std::string_view key) {
+            return NameBefore(entry.first, key);
+        });
+    return at != table.end() && EqualsNoCase(at->first, name) ? at->second : nullptr;
 }
 
 std::optional<PropertyType> Object::PropertyTypeOf(std::string_view name) const {

@@ -68,7 +68,8 @@ protected:
         property.refusal = std::move(refusal);
         return property;
     }
-    // Each class lists its own properties; lookups walk the class and its ancestors.
+    // Each class lists its own properties after its ancestors'. The list is read once per class, on
+    // the first lookup on one of its objects: it must not depend on the object.
     virtual void CollectProperties(std::vector<const PropertyAccess*>& out) const;
 
 private:

@@ -71,7 +71,7 @@ struct Window::Native {
     bool fullScreenButton = false, fullScreen = false, visible = true, menuBarVisible = true;
     std::int64_t frameKind = 0, placement = 0;
     bool placed = false; // the window has taken its first place
-    std::map<std::string, PropertyValue, NoCaseLess> kept;
+    KeptValues kept;
     std::shared_ptr<fw::MenuBar> menuBar;
     fw::MouseCursor cursor = fw::MouseCursor::StandardPointer;
 
@@ -662,66 +662,43 @@ QWidget* Window::ContentArea() const {
 
 void Window::CollectProperties(std::vector<const PropertyAccess*>& out) const {
     Object::CollectProperties(out);
-    using Getter = std::function<PropertyValue(const Window&)>;
-    using Setter = std::function<void(Window&, const PropertyValue&)>;
-    auto property = [](std::string name, PropertyType type, Getter get, Setter set) {
-        return PropertyAccess{std::move(name), type,
-                              [get](const Object& o) { return get(static_cast<const Window&>(o)); },
-                              [set](Object& o, const PropertyValue& v) { set(static_cast<Window&>(o), v); }};
-    };
-    auto integer = [&](std::string name, std::int64_t (Window::*get)() const,
-                       void (Window::*set)(std::int64_t)) {
-        return property(
-            name, PropertyType::Integer, [get](const Window& w) { return PropertyValue((w.*get)()); },
-            [set, name](Window& w, const PropertyValue& v) { (w.*set)(ValueAs<std::int64_t>(v, name)); });
-    };
-    auto boolean = [&](std::string name, bool (Window::*get)() const, void (Window::*set)(bool)) {
-        return property(
-            name, PropertyType::Boolean, [get](const Window& w) { return PropertyValue((w.*get)()); },
-            [set, name](Window& w, const PropertyValue& v) { (w.*set)(ValueAs<bool>(v, name)); });
-    };
+    using W = Window;
     // Kept for those who read them back; the window layer gives them no meaning of its own.
-    auto kept = [&](std::string name, PropertyType type, PropertyValue initial) {
-        return property(
-            name, type,
-            [name, initial](const Window& w) {
-                auto found = w.native_->kept.find(name);
-                return found == w.native_->kept.end() ? initial : found->second;
-            },
-            [name, initial](Window& w, const PropertyValue& v) {
-                if (v.index() != initial.index())
-                    throw RuntimeException("property " + name + ": the value is not of the property's type");
-                w.native_->kept[name] = v;
-            });
+    const auto kept = [](std::string name, PropertyType type, PropertyValue initial) {
+        return KeptIn<W>([](const W& w) -> KeptValues& { return w.native_->kept; }, std::move(name), type,
+                         std::move(initial));
     };
     static const std::vector<PropertyAccess> table = {
-        Bounded(integer("Width", &Window::Width, &Window::Width), kSizeRange),
-        Bounded(integer("Height", &Window::Height, &Window::Height), kSizeRange),
-        Bounded(integer("MinWidth", &Window::MinWidth, &Window::MinWidth), kSizeRange),
-        Bounded(integer("MinHeight", &Window::MinHeight, &Window::MinHeight), kSizeRange),
-        Bounded(integer("MaxWidth", &Window::MaxWidth, &Window::MaxWidth), kSizeLimitRange),
-        Bounded(integer("MaxHeight", &Window::MaxHeight, &Window::MaxHeight), kSizeLimitRange),
-        integer("Frame", &Window::Frame, &Window::Frame),
+        Bounded(Accessor<W, std::int64_t>("Width", PropertyType::Integer, &W::Width, &W::Width), kSizeRange),
+        Bounded(Accessor<W, std::int64_t>("Height", PropertyType::Integer, &W::Height, &W::Height),
+                kSizeRange),
+        Bounded(Accessor<W, std::int64_t>("MinWidth", PropertyType::Integer, &W::MinWidth, &W::MinWidth),
+                kSizeRange),
+        Bounded(Accessor<W, std::int64_t>("MinHeight", PropertyType::Integer, &W::MinHeight, &W::MinHeight),
+                kSizeRange),
+        Bounded(Accessor<W, std::int64_t>("MaxWidth", PropertyType::Integer, &W::MaxWidth, &W::MaxWidth),
+                kSizeLimitRange),
+        Bounded(Accessor<W, std::int64_t>("MaxHeight", PropertyType::Integer, &W::MaxHeight, &W::MaxHeight),
+                kSizeLimitRange),
+        Accessor<W, std::int64_t>("Frame", PropertyType::Integer, &W::Frame, &W::Frame),
         kept("MacProcId", PropertyType::Integer, std::int64_t{0}),
-        integer("Placement", &Window::Placement, &Window::Placement),
-        property(
-            "Title", PropertyType::Text, [](const Window& w) { return PropertyValue(w.Title()); },
-            [](Window& w, const PropertyValue& v) { w.Title(ValueAs<std::string>(v, "Title")); }),
-        boolean("CloseButton", &Window::CloseButton, &Window::CloseButton),
-        boolean("Resizeable", &Window::Resizeable, &Window::Resizeable),
-        boolean("MaximizeButton", &Window::MaximizeButton, &Window::MaximizeButton),
-        boolean("MinimizeButton", &Window::MinimizeButton, &Window::MinimizeButton),
-        boolean("FullScreenButton", &Window::FullScreenButton, &Window::FullScreenButton),
+        Accessor<W, std::int64_t>("Placement", PropertyType::Integer, &W::Placement, &W::Placement),
+        TextAccessor<W>("Title", &W::Title, &W::Title),
+        Accessor<W, bool>("CloseButton", PropertyType::Boolean, &W::CloseButton, &W::CloseButton),
+        Accessor<W, bool>("Resizeable", PropertyType::Boolean, &W::Resizeable, &W::Resizeable),
+        Accessor<W, bool>("MaximizeButton", PropertyType::Boolean, &W::MaximizeButton, &W::MaximizeButton),
+        Accessor<W, bool>("MinimizeButton", PropertyType::Boolean, &W::MinimizeButton, &W::MinimizeButton),
+        Accessor<W, bool>("FullScreenButton", PropertyType::Boolean, &W::FullScreenButton,
+                          &W::FullScreenButton),
         kept("Composite", PropertyType::Boolean, false),
-        boolean("FullScreen", &Window::FullScreen, &Window::FullScreen),
+        Accessor<W, bool>("FullScreen", PropertyType::Boolean, &W::FullScreen, &W::FullScreen),
         kept("LiveResize", PropertyType::Boolean, true),
-        boolean("Visible", &Window::Visible, &Window::Visible),
+        Accessor<W, bool>("Visible", PropertyType::Boolean, &W::Visible, &W::Visible),
         kept("HasBackColor", PropertyType::Boolean, false),
         kept("BackColor", PropertyType::Color, Color{0x00FFFFFF}),
-        boolean("MenuBarVisible", &Window::MenuBarVisible, &Window::MenuBarVisible),
+        Accessor<W, bool>("MenuBarVisible", PropertyType::Boolean, &W::MenuBarVisible, &W::MenuBarVisible),
     };
-    for (const PropertyAccess& p : table)
-        out.push_back(&p);
+    AppendTable(out, table);
 }
 
 } // namespace fw
