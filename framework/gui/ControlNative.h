@@ -81,6 +81,9 @@ struct RectControl::State {
     bool tabStop = true, enabled = true, visible = true;
 
     KeptValues kept;
+    // While a record is applied, the changes to push to the widget once it ends, each once.
+    bool holding = false;
+    std::vector<void (*)(RectControl&)> held;
 
     // Listbox only: the cells and headings, and the model that shows them.
     std::shared_ptr<ListStore> list;
@@ -95,9 +98,15 @@ public:
 
     static State& Of(const RectControl& control) { return *control.state_; }
 
-    // A property kept by name; apply (if any) pushes the kept values to the widget after a change.
+    // A property kept by name; apply (if any) pushes the kept values to the widget after a change,
+    // or once at the end of the record that changes it.
     static Property Kept(std::string name, PropertyType type, PropertyValue initial,
                          void (*apply)(RectControl&) = nullptr);
+    // Runs apply now, or once when the record being applied ends.
+    static void Apply(RectControl& control, void (*apply)(RectControl&));
+    // Holds back the changes of a record, then pushes each of them once.
+    static void HoldChanges(RectControl& control);
+    static void PushHeldChanges(RectControl& control);
     // The font properties of every control that shows text.
     static void AppendFontProperties(std::vector<const Property*>& out);
 

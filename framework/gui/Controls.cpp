@@ -157,7 +157,17 @@ public:
         design_ = font;
         Fit();
     }
+    // A record changes text, font and size in several steps: the text is fitted once it is done.
+    void HoldFit(bool hold) {
+        held_ = hold;
+        Fit();
+    }
     void Fit() {
+        // Only a change of the text, the designed font or the box can change the size that fits.
+        if (held_ || (fitted_ && fitted_->text == text() && fitted_->font == design_ &&
+                      fitted_->box == size() && fitted_->wrapped == wordWrap()))
+            return;
+        fitted_ = Fitted{text(), design_, size(), wordWrap()};
         setFont(design_);
         constexpr int leastPixels = 8;
         const int designPixels = QFontInfo(design_).pixelSize();
@@ -184,8 +194,16 @@ protected:
     }
 
 private:
+    struct Fitted {
+        QString text;
+        QFont font;
+        QSize box;
+        bool wrapped = false;
+    };
     bool Fits() const { return heightForWidth(width()) <= height(); }
     QFont design_;
+    bool held_ = false;
+    std::optional<Fitted> fitted_; // what the text was last fitted for
 };
 
 } // namespace
@@ -301,8 +319,30 @@ bool EventHook::eventFilter(QObject* watched, QEvent* event) {
 
 ControlAccess::Property ControlAccess::Kept(std::string name, PropertyType type, PropertyValue initial,
                                             void (*apply)(RectControl&)) {
+    std::function<void(RectControl&)> changed;
+    if (apply)
+        changed = [apply](RectControl& control) { Apply(control, apply); };
     return KeptIn<RectControl>([](const RectControl& control) -> KeptValues& { return Of(control).kept; },
-                               std::move(name), type, std::move(initial), apply);
+                               std::move(name), type, std::move(initial), std::move(changed));
+}
+
+void ControlAccess::Apply(RectControl& control, void (*apply)(RectControl&)) {
+    State& s = Of(control);
+    if (!s.holding)
+        apply(control);
+    else if (std::find(s.held.begin(), s.held.end(), apply) == s.held.end())
+        s.held.push_back(apply);
+}
+
+void ControlAccess::HoldChanges(RectControl& control) {
+    Of(control).holding = true;
+}
+
+void ControlAccess::PushHeldChanges(RectControl& control) {
+    State& s = Of(control);
+    s.holding = false;
+    for (auto* apply : std::exchange(s.held, {}))
+        apply(control);
 }
 
 void ControlAccess::AppendFontProperties(std::vector<const Property*>& out) {
@@ -561,6 +601,14 @@ QWidget* RectControl::NativeWidget() const {
     return state_->widget;
 }
 
+void RectControl::RecordBegins() {
+    ControlAccess::HoldChanges(*this);
+}
+
+void RectControl::RecordEnds() {
+    ControlAccess::PushHeldChanges(*this);
+}
+
 void RectControl::CollectProperties(std::vector<const PropertyAccess*>& out) const {
     Object::CollectProperties(out);
     using C = RectControl;
@@ -809,6 +857,25 @@ std::string Label::Text() const {
 }
 void Label::Text(const std::string& value) {
     SetPropertyValue("Text", value);
+}
+
+void Label::RecordBegins() {
+    if (auto* label = dynamic_cast<FittingLabel*>(NativeWidget()))
+        label->HoldFit(true);
+    RectControl::RecordBegins();
+}
+
+void Label::RecordEnds() {
+    auto* label = dynamic_cast<FittingLabel*>(NativeWidget());
+    try {
+        RectControl::RecordEnds();
+    } catch (...) {
+        if (label)
+            label->HoldFit(false); // a label left held would never be fitted again
+        throw;
+    }
+    if (label)
+        label->HoldFit(false);
 }
 
 void Label::CollectProperties(std::vector<const PropertyAccess*>& out) const {

@@ -67,6 +67,8 @@ public:
 protected:
     explicit RectControl(QWidget* widget);
     void CollectProperties(std::vector<const PropertyAccess*>& out) const override;
+    void RecordBegins() override;
+    void RecordEnds() override;
 
 private:
     friend class ControlAccess; // the framework's own reach into a control's native side
@@ -174,6 +176,8 @@ public:
 
 protected:
     void CollectProperties(std::vector<const PropertyAccess*>& out) const override;
+    void RecordBegins() override;
+    void RecordEnds() override;
 };
 
 class GroupBox : public RectControl {

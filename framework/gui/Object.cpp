@@ -106,8 +106,16 @@ void SetProperties(Object& target, std::string_view record) {
         if (const auto why = target.RefusalOf(entry.name, entry.value))
             RefuseRecordValue(entry, *why);
     }
-    for (const RecordEntry& entry : entries)
-        target.SetPropertyValue(entry.name, entry.value);
+    target.RecordBegins();
+    try {
+        for (const RecordEntry& entry : entries)
+            target.SetPropertyValue(entry.name, entry.value);
+    } catch (...) {
+        // What was set shows, as when no record is held back.
+        target.RecordEnds();
+        throw;
+    }
+    target.RecordEnds();
 }
 
 } // namespace fw

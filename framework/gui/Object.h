@@ -72,8 +72,14 @@ protected:
     // the first lookup on one of its objects: it must not depend on the object.
     virtual void CollectProperties(std::vector<const PropertyAccess*>& out) const;
 
+    // A record sets many properties in a row. Between these two calls an object may hold back what
+    // the changes do to its native side, and do it once when the record ends.
+    virtual void RecordBegins() {}
+    virtual void RecordEnds() {}
+
 private:
     const PropertyAccess* FindProperty(std::string_view name) const;
+    friend void SetProperties(Object& target, std::string_view record);
     friend std::shared_ptr<Object> RuntimeNewObject(const ClassInfo& cls);
     const ClassInfo* class_ = nullptr;
 };

@@ -645,4 +645,47 @@ TEST_F(RecordTest, ALabelAtTheLargestTextSizeFitsItsBoxInAFewSteps) {
     EXPECT_GT(native->heightForWidth(native->width()), native->height()) << "the largest size that fits";
 }
 
+// A label's text is fitted once per record, and again only when its text, its font or its box
+// changed: entries that leave all three alone fit nothing, so its font does not change under them.
+TEST_F(RecordTest, ALabelIsFittedOncePerRecordAndAgainOnlyForANewTextFontOrBox) {
+    auto label = window->New<fw::Label>();
+    window->AddControl(label, "Label1");
+    auto* native = qobject_cast<QLabel*>(label->NativeWidget());
+    FontChanges changes;
+    native->installEventFilter(&changes);
+    fw::SetProperties(*label, Build({{"Width", T::Integer, std::int64_t{200}},
+                                     {"Height", T::Integer, std::int64_t{30}},
+                                     {"Multiline", T::Boolean, true},
+                                     {"Text", T::Text, std::string("Principal axes")},
+                                     {"TextAlign", T::Integer, std::int64_t{1}},
+                                     {"Bold", T::Boolean, true},
+                                     {"TextSize", T::Single, 11.0f},
+                                     {"Selectable", T::Boolean, true}}));
+    EXPECT_EQ(changes.count, 1) << "the designed font, set once";
+    EXPECT_EQ(native->font().pixelSize(), 11);
+    EXPECT_TRUE(native->font().bold());
+
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += "eigenvalue ";
+    fw::SetProperties(*label, Build({{"Text", T::Text, words}}));
+    const int fitted = native->font().pixelSize();
+    ASSERT_LT(fitted, 11) << "too long for its box at the designed size";
+
+    changes.count = 0;
+    fw::SetProperties(*label, Build({{"TextAlign", T::Integer, std::int64_t{2}},
+                                     {"Selectable", T::Boolean, false},
+                                     {"Left", T::Integer, std::int64_t{40}},
+                                     {"Bold", T::Boolean, true},
+                                     {"Text", T::Text, words}}));
+    label->Top(60);
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(native->font().pixelSize(), fitted);
+
+    fw::SetProperties(*label, Build({{"Bold", T::Boolean, false}}));
+    EXPECT_FALSE(native->font().bold()) << "a new font is fitted";
+    label->Text("Axes");
+    EXPECT_EQ(native->font().pixelSize(), 11) << "a short text gets the designed size back";
+}
+
 } // namespace
