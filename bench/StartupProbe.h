@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
 // The moment of the first paint. Not inlined, so that callgrind can end its count here
@@ -20,12 +21,17 @@ extern "C" __attribute__((noinline)) inline void startup_first_paint() {
 
 namespace startup_probe {
 
-// Marks the moment: the driver reads the counters when this line arrives. With STARTUP_PROBE_HOLD
-// set, waits until the driver closes our input, so nothing runs before the counters are read.
+// Marks the moment and tells it, with the processor time spent so far: the driver reads its counters
+// when the line arrives. With STARTUP_PROBE_HOLD set, waits until the driver closes our input, so
+// nothing runs before the counters are read.
 inline void Report() {
     startup_first_paint();
-    static const char line[] = "painted\n";
-    if (write(STDOUT_FILENO, line, sizeof line - 1) < 0)
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "painted %lld\n",
+                                     static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+    if (write(STDOUT_FILENO, line, static_cast<std::size_t>(length)) != length)
         std::_Exit(2);
     if (std::getenv("STARTUP_PROBE_HOLD")) {
         char byte;

@@ -3,7 +3,8 @@
 // Qt's offscreen platform.
 //
 // Instructions are counted by the CPU's counter (perf_event_open) where the kernel allows it, else by
-// callgrind when valgrind is on the PATH; times are the median of several runs of each, interleaved.
+// callgrind when valgrind is on the PATH; times are the median of several runs of each, interleaved:
+// the processor time each program reports at its first paint, and the wall time from start to then.
 // Usage: startup_bench [runs]   (runs for the times, 11 unless given)
 
 #include <fcntl.h>
@@ -29,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-    double milliseconds = 0;
+    double milliseconds = 0;    // from fork to the first paint
+    double cpuMilliseconds = 0; // the processor time the program spent until then
     std::optional<long long> instructions;
 };
 
@@ -119,7 +121,11 @@ Run RunToPaint(const std::vector<std::string>& argv, bool count, bool hold) {
     Run run;
     std::string said;
     char buffer[256];
-    while (said.find("painted\n") == std::string::npos) {
+    const auto painted = [&said] {
+        const std::size_t at = said.find("painted ");
+        return at != std::string::npos && said.find('\n', at) != std::string::npos;
+    };
+    while (!painted()) {
         const ssize_t got = read(out[0], buffer, sizeof buffer);
         if (got <= 0)
             break;
@@ -133,13 +139,15 @@ Run RunToPaint(const std::vector<std::string>& argv, bool count, bool hold) {
             run.instructions = value;
         close(counter);
     }
+    if (painted())
+        run.cpuMilliseconds = std::atof(said.c_str() + said.find("painted ") + 8) / 1e6;
     close(in[1]); // lets a held program finish
     while (read(out[0], buffer, sizeof buffer) > 0) {
     }
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (said.find("painted\n") == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!painted() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         Fail(argv.back() + " did not reach its first paint; run it alone to see why");
     return run;
 }
@@ -201,7 +209,7 @@ int main(int argc, char** argv) {
     }
 
     const bool count = CounterWorks();
-    std::vector<double> quarvelMs, floorMs, quarvelCounts, floorCounts;
+    std::vector<double> quarvelMs, floorMs, quarvelCpu, floorCpu, quarvelCounts, floorCounts;
     RunToPaint({quarvel.string()}, false, true); // warms the file cache for both
     RunToPaint({floor.string()}, false, true);
     for (int i = 0; i < runs; ++i) {
@@ -209,6 +217,8 @@ int main(int argc, char** argv) {
         const Run f = RunToPaint({floor.string()}, count, true);
         quarvelMs.push_back(q.milliseconds);
         floorMs.push_back(f.milliseconds);
+        quarvelCpu.push_back(q.cpuMilliseconds);
+        floorCpu.push_back(f.cpuMilliseconds);
         if (q.instructions && f.instructions) {
             quarvelCounts.push_back(static_cast<double>(*q.instructions));
             floorCounts.push_back(static_cast<double>(*f.instructions));
@@ -226,8 +236,11 @@ int main(int argc, char** argv) {
                     static_cast<double>(*quarvelInstructions) / static_cast<double>(*floorInstructions));
     else
         std::printf("  instructions: %s\n", how.c_str());
+    const std::string runsText = "median of " + std::to_string(runs);
+    const double qc = Median(quarvelCpu), fc = Median(floorCpu);
+    std::printf("  %-50s %10.1f %10.1f %7.2f\n", ("processor time, ms (" + runsText + ")").c_str(), qc, fc,
+                qc / fc);
     const double q = Median(quarvelMs), f = Median(floorMs);
-    std::printf("  %-50s %10.1f %10.1f %7.2f\n",
-                ("time, ms (median of " + std::to_string(runs) + ")").c_str(), q, f, q / f);
+    std::printf("  %-50s %10.1f %10.1f %7.2f\n", ("wall time, ms (" + runsText + ")").c_str(), q, f, q / f);
     return 0;
 }
