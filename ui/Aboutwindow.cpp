@@ -8,10 +8,7 @@
 
 namespace {
 
-// Its own slots, after those of Window.
-constexpr std::string_view kMethods[] = {"Layout", "CreateControls", "CreateControls0", "Label1",
-                                         "Label2", "Label3",         "Label4",          "Label5"};
-constexpr fw::ClassTable kClass{"Aboutwindow.Aboutwindow", "Window", kMethods};
+constexpr fw::ClassTable kClass{"Aboutwindow.Aboutwindow", "Window"};
 
 } // namespace
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-// Its own slots, after the thirteen of Application.
-constexpr std::string_view kMethods[] = {"WindowAboutQuarvel_Action", "Constructor"};
-constexpr fw::ClassTable kClass{"App", "Application", kMethods};
+constexpr fw::ClassTable kClass{"App", "Application"};
 
 } // namespace
 

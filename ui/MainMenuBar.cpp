@@ -8,9 +8,7 @@
 
 namespace {
 
-// Its own slots, after those of MenuBar: the overridden default constructor and the builders.
-constexpr std::string_view kMethods[] = {"Constructor", "Untitled0", "Untitled1", "Untitled2"};
-constexpr fw::ClassTable kClass{"MainMenuBar.MainMenuBar", "MenuBar", kMethods};
+constexpr fw::ClassTable kClass{"MainMenuBar.MainMenuBar", "MenuBar"};
 
 // One entry of the bar: a top menu when menu is empty, else an item of the menu of that name.
 struct Entry {

@@ -9,31 +9,7 @@
 
 namespace {
 
-// The method table, in slot order after those of Window: creation, control accessors, control
-// handlers, menu-item accessors, menu wiring, splitter, menu handlers.
-// clang-format off
-constexpr std::string_view kMethods[] = {
-    "Layout", "CreateControls", "CreateControls0",
-    "TextArea1", "Label1", "PushButton1", "GroupBox1", "TextField9", "TextField6", "TextField3",
-    "TextField8", "TextField5", "TextField2", "TextField7", "TextField4", "TextField1", "Listbox1",
-    "Label2", "Separator1",
-    "PushButton1_Action", "TextField6_LostFocus", "TextField3_LostFocus", "TextField8_LostFocus",
-    "TextField2_LostFocus", "TextField7_LostFocus", "TextField4_LostFocus", "Listbox1_Open",
-    "WindowMenu", "WindowAboutQuarvel", "WindowQuarvel", "EditMenu", "EditSelectAll", "EditSeparator2",
-    "EditClear", "EditPasteMatrix", "EditPaste", "EditCopy", "EditCut", "EditSeparator1", "EditUndo",
-    "FileMenu", "FileQuit", "FileSaveText",
-    "AddMenuHandlers",
-    "Event_MouseMove", "Event_MouseDown", "Event_MouseUp", "Event_MouseDrag",
-    "FilesaveText_Action", "EditPasteMatrix_Action",
-};
-// clang-format on
-// The splitter's state.
-constexpr fw::PropertyDeclaration kProperties[] = {{"LBdefaultHt", "Integer"},
-                                                   {"TAdefaultHt", "Integer"},
-                                                   {"splitDrag", "Boolean"},
-                                                   {"ySplitInit", "Integer"},
-                                                   {"defaultTopTA", "Integer"}};
-constexpr fw::ClassTable kClass{"Window1.Window1", "Window", kMethods, kProperties};
+constexpr fw::ClassTable kClass{"Window1.Window1", "Window"};
 
 } // namespace
 

@@ -32,21 +32,21 @@ template <class T> std::function<std::shared_ptr<Object>()> FactoryOf() {
 
 // The framework's own classes, the bases of the program's.
 void RegisterFrameworkClasses(Registry& registry) {
-    const ClassInfo& object = registry.Add({"Object", nullptr, nullptr, {}, {}});
-    registry.Add({"Application", &object, FactoryOf<Application>(), {}, {}});
-    registry.Add({"Window", &object, FactoryOf<Window>(), {}, {}});
-    const ClassInfo& control = registry.Add({"RectControl", &object, nullptr, {}, {}});
-    registry.Add({"TextField", &control, FactoryOf<TextField>(), {}, {}});
-    registry.Add({"TextArea", &control, FactoryOf<TextArea>(), {}, {}});
-    registry.Add({"PushButton", &control, FactoryOf<PushButton>(), {}, {}});
-    registry.Add({"Listbox", &control, FactoryOf<Listbox>(), {}, {}});
-    registry.Add({"Label", &control, FactoryOf<Label>(), {}, {}});
-    registry.Add({"GroupBox", &control, FactoryOf<GroupBox>(), {}, {}});
-    registry.Add({"Separator", &control, FactoryOf<Separator>(), {}, {}});
-    const ClassInfo& item = registry.Add({"MenuItem", &object, FactoryOf<MenuItem>(), {}, {}});
-    registry.Add({"MenuBar", &item, FactoryOf<MenuBar>(), {}, {}});
-    registry.Add({"AppleMenuItem", &item, FactoryOf<AppleMenuItem>(), {}, {}});
-    registry.Add({"QuitMenuItem", &item, FactoryOf<QuitMenuItem>(), {}, {}});
+    const ClassInfo& object = registry.Add({"Object", nullptr, nullptr});
+    registry.Add({"Application", &object, FactoryOf<Application>()});
+    registry.Add({"Window", &object, FactoryOf<Window>()});
+    const ClassInfo& control = registry.Add({"RectControl", &object, nullptr});
+    registry.Add({"TextField", &control, FactoryOf<TextField>()});
+    registry.Add({"TextArea", &control, FactoryOf<TextArea>()});
+    registry.Add({"PushButton", &control, FactoryOf<PushButton>()});
+    registry.Add({"Listbox", &control, FactoryOf<Listbox>()});
+    registry.Add({"Label", &control, FactoryOf<Label>()});
+    registry.Add({"GroupBox", &control, FactoryOf<GroupBox>()});
+    registry.Add({"Separator", &control, FactoryOf<Separator>()});
+    const ClassInfo& item = registry.Add({"MenuItem", &object, FactoryOf<MenuItem>()});
+    registry.Add({"MenuBar", &item, FactoryOf<MenuBar>()});
+    registry.Add({"AppleMenuItem", &item, FactoryOf<AppleMenuItem>()});
+    registry.Add({"QuitMenuItem", &item, FactoryOf<QuitMenuItem>()});
 }
 
 // Never destroyed: objects may still ask for their classes while the process ends.

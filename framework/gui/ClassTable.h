@@ -10,27 +10,18 @@
 #include "framework/gui/Window.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace fw {
 
-// A declared own property of a class: its name and type ("Integer", "Boolean").
-struct PropertyDeclaration {
-    std::string_view name;
-    std::string_view type;
-};
-
 // A program's class as the runtime records it: the name it is registered under (for a window, also
-// the key of its implicit instance), the framework class it derives from, its own method table in
-// slot order (after its parent's) and its own properties.
+// the key of its implicit instance) and the framework class it derives from. Its methods are the C++
+// class's own.
 struct ClassTable {
     std::string_view name;
     std::string_view parent;
-    std::span<const std::string_view> methods;
-    std::span<const PropertyDeclaration> properties = {};
 };
 
 // Registers T by its table unless a class of that name is registered already: a class registers
@@ -47,9 +38,6 @@ template <class T> void RegisterClass(const ClassTable& table, void (T::*init)()
             ((*object).*init)();
         return std::static_pointer_cast<Object>(object);
     };
-    info.methods.assign(table.methods.begin(), table.methods.end());
-    for (const PropertyDeclaration& property : table.properties)
-        info.properties.emplace_back(property.name, property.type);
     RuntimeRegisterClass(std::move(info));
 }
 

@@ -19,9 +19,7 @@ class Object;
 struct ClassInfo {
     std::string name;
     const ClassInfo* parent = nullptr;
-    std::function<std::shared_ptr<Object>()> factory;            // makes a new, not yet constructed object
-    std::vector<std::string> methods;                            // the method table, in slot order
-    std::vector<std::pair<std::string, std::string>> properties; // declared own properties: name, type
+    std::function<std::shared_ptr<Object>()> factory; // makes a new, not yet constructed object
 };
 
 // Every framework object. Objects are reference-counted (shared_ptr); nil is an empty pointer.

@@ -28,8 +28,6 @@ struct RuntimeState {
     std::exception_ptr pending;
     ExceptionHelper helper;
     double rbVersion = 0;
-    bool externalClassesReady = false;
-    bool pluginsReady = false;
     bool lateStartupRan = false;
     int exitStatus = 0;
     std::shared_ptr<Application> app;
@@ -159,13 +157,11 @@ double RuntimeRBVersion() {
 void RuntimeInitExternalClasses() {
     // The framework's classes register on first use of the class table; this makes sure they are.
     NotNil(RuntimeFindClass("Window"), "class Window");
-    State().externalClassesReady = true;
 }
 
 void InitPluginEntrypoints() {
     // The separator control is the one plugin class.
     NotNil(RuntimeFindClass("Separator"), "class Separator");
-    State().pluginsReady = true;
 }
 
 void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
@@ -245,8 +241,6 @@ void RuntimeResetForTests() {
     state.pending = nullptr;
     state.helper = nullptr;
     state.rbVersion = 0;
-    state.externalClassesReady = false;
-    state.pluginsReady = false;
     state.lateStartupRan = false;
     state.exitStatus = 0;
     state.app.reset();
