@@ -419,4 +419,59 @@ TEST_F(ControlsTest, TabFollowsTabIndexWithinEachParent) {
               (std::vector<std::string>{"PushButton1", "Inner0", "Inner1", "Listbox1", "TextField1"}));
 }
 
+// Off the Tab chain, a control is passed over by Tab and still takes the focus by a click.
+TEST_F(ControlsTest, AControlOffTheTabChainTakesTheFocusByAClick) {
+    auto first = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("TabIndex", 0).Bytes());
+    auto skipped = Add<fw::TextField>(
+        "TextField2",
+        fw::PropertyRecord().Integer("Top", 40).Integer("TabIndex", 1).Boolean("TabStop", false).Bytes());
+    auto last = Add<fw::TextField>("TextField3",
+                                   fw::PropertyRecord().Integer("Top", 80).Integer("TabIndex", 2).Bytes());
+    first->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->HasFocus(); }));
+    QTest::keyClick(first->NativeWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(last->HasFocus());
+    QTest::mouseClick(skipped->NativeWidget(), Qt::LeftButton);
+    EXPECT_TRUE(skipped->HasFocus());
+    QTest::keyClicks(skipped->NativeWidget(), "typed");
+    EXPECT_EQ(skipped->Text(), "typed");
+}
+
+// Another window taking the keyboard for a while takes nothing from the control that had it: a field
+// raises no LostFocus, and an area that hides its selection away from the focus still shows it.
+TEST_F(ControlsTest, AnotherWindowTakingTheKeyboardLeavesTheFocusedControlAsItWas) {
+    auto field = Add<fw::TextField>("TextField1", fw::PropertyRecord().Integer("Top", 150).Bytes());
+    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Boolean("HideSelection", true).Bytes());
+    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    int lost = 0;
+    field->LostFocus.AddHandler([&](fw::TextField&) { ++lost; });
+    area->Text("my notes");
+
+    auto other = std::make_shared<fw::Window>();
+    other->Constructor();
+    for (const bool inField : {true, false}) {
+        SCOPED_TRACE(inField ? "field" : "area");
+        if (inField) {
+            field->SetFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->HasFocus(); }));
+        } else {
+            area->SetFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EQ(edit->textCursor().selectedText(), QString("my notes"));
+            ASSERT_EQ(lost, 1) << "the field gave the focus to the area";
+        }
+        const int before = lost;
+        ShowAndActivate(*other);
+        EXPECT_EQ(lost, before);
+        if (!inField) {
+            EXPECT_GT(HighlightedPixels(*edit), 0) << "the selection shows while another window is active";
+        }
+        ShowAndActivate(*window);
+        EXPECT_EQ(lost, before);
+        EXPECT_TRUE(inField ? field->HasFocus() : area->HasFocus());
+    }
+    other->Close();
+}
+
 } // namespace

@@ -270,6 +270,7 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
         {"sur\xed\xa0\x80", "\"sur\\xed\\xa0\\x80\" (entry at byte 14)"},
         {"over\xe0\x80\xaf", "\"over\\xe0\\x80\\xaf\" (entry at byte 14)"},
         {"big\xf4\x90\x80\x80", "\"big\\xf4\\x90\\x80\\x80\" (entry at byte 14)"},
+        {"clef\xf0\x9d\x84\x9e", "\"clef\xf0\x9d\x84\x9e\" (entry at byte 14)"}, // past the first plane
         {std::string(1000, 'A'), "\"" + std::string(64, 'A') + "...\" (entry at byte 14)"},
     };
     for (const auto& [name, shown] : cases) {

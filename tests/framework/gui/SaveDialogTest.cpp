@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,10 +99,11 @@ TEST_F(SaveDialogTest, ListingTellsTypesByNameWithoutOpeningAnyFile) {
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->selectedFiles(), QStringList{dir.filePath("Sketch notes.txt")});
     dialog->setViewMode(QFileDialog::Detail);
-    dialog->show();
-
     auto* model = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
+    // The listing's worker says when it has gone through the folder.
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog->show();
     const QModelIndex root = model->index(dir.path());
     std::map<std::string, std::string> types;
     // Every cell of every row asked for, as the views do, until the listing has the types of all four.
@@ -124,7 +126,13 @@ TEST_F(SaveDialogTest, ListingTellsTypesByNameWithoutOpeningAnyFile) {
         },
         10000);
     ASSERT_TRUE(listed) << "the dialog did not list the folder";
-    QTest::qWait(200); // anything the listing does late shows too
+    // Anything the listing does late shows too.
+    const auto folderLoaded = [&] {
+        return std::any_of(loaded.begin(), loaded.end(), [&](const QList<QVariant>& signal) {
+            return signal.value(0).toString() == dir.path();
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(folderLoaded, 10000)) << "the listing did not finish";
 
     EXPECT_EQ(NamesOpenedOrRead(watch), std::set<std::string>{});
     EXPECT_EQ(types, (std::map<std::string, std::string>{{"data", "unknown"},

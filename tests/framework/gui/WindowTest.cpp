@@ -309,8 +309,8 @@ TEST_F(StackedControlsTest, FocusGivenInsideLostFocusWinsOverTheChangeThatRaised
         const int before = firstLost;
         FocusOn(*first);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(20);
-        EXPECT_EQ(firstLost, before + 1) << target->metaObject()->className();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return firstLost == before + 1; }))
+            << target->metaObject()->className();
         EXPECT_TRUE(third->HasFocus()) << target->metaObject()->className();
         EXPECT_EQ(third->SelectedText(), "7");
     }
@@ -598,6 +598,28 @@ TEST_F(WindowKindTest, ADialogOutlivesTheDocumentWindowItWasKeptAbove) {
     palette->Show();
     EXPECT_TRUE(dialog->isVisible());
     palette->Close();
+}
+
+// Return presses a default button the user can press: one hidden or disabled is passed over for the
+// next default button, and with none left Return presses nothing.
+TEST_F(StackedControlsTest, ReturnPassesOverADefaultButtonThatIsHiddenOrDisabled) {
+    auto field = Add<fw::TextField>("TextField1", 10);
+    std::vector<std::string> pressed;
+    std::vector<std::shared_ptr<fw::PushButton>> buttons;
+    for (const char* name : {"Hidden", "Disabled", "Shown"}) {
+        auto button = Add<fw::PushButton>(name, 40 + 30 * static_cast<std::int64_t>(buttons.size()));
+        button->Default(true);
+        button->Action.AddHandler([&pressed, name](fw::PushButton&) { pressed.push_back(name); });
+        buttons.push_back(button);
+    }
+    buttons[0]->Visible(false);
+    buttons[1]->Enabled(false);
+    FocusOn(*field);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"Shown"});
+    buttons[2]->Enabled(false);
+    QTest::keyClick(field->NativeWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed, std::vector<std::string>{"Shown"});
 }
 
 } // namespace
