@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -472,6 +473,66 @@ TEST_F(ControlsTest, AnotherWindowTakingTheKeyboardLeavesTheFocusedControlAsItWa
         EXPECT_TRUE(inField ? field->HasFocus() : area->HasFocus());
     }
     other->Close();
+}
+
+// A list scrolled past its last row goes as far as it can, and a list of one-row selection keeps one
+// row selected. Copy gives the selected rows in the list's order, whatever the order of the clicks.
+TEST_F(ControlsTest, AListScrollsAsFarAsItsRowsGoAndCopiesSelectedRowsInOrder) {
+    auto list = PartsList();
+    for (int row = 1; row <= 30; ++row)
+        list->AddRow(fw::Array<std::string>{std::to_string(row), "part " + std::to_string(row)});
+    QTableView* view = View(*list);
+    list->ScrollPosition(1000);
+    const int last = view->indexAt(QPoint(1, view->viewport()->height() - 2)).row();
+    EXPECT_EQ(last, 29) << "the last row shows at the bottom";
+    EXPECT_GT(list->ScrollPosition(), 0);
+
+    list->ScrollPosition(0);
+    auto rowCentre = [&](int row) { return view->visualRect(view->model()->index(row, 1)).center(); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
+    const std::string eol = fw::EndOfLine();
+    EXPECT_EQ(list->SelectedRowsText(), "1\tpart 1\t\t\t" + eol + "3\tpart 3\t\t\t" + eol);
+
+    list->SetPropertyValue("SelectionType", std::int64_t{0});
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
+    EXPECT_EQ(list->SelectedRowsText(), "1\tpart 1\t\t\t" + eol);
+}
+
+// Scrolling to a row moves only up and down: the columns the user scrolled to stay in view.
+TEST_F(ControlsTest, ScrollingToARowKeepsTheColumnsInView) {
+    auto list = Add<fw::Listbox>("Listbox1", fw::PropertyRecord()
+                                                 .Integer("Width", 150)
+                                                 .Integer("Height", 100)
+                                                 .Integer("ColumnCount", 3)
+                                                 .Text("ColumnWidths", "200,200,200")
+                                                 .Bytes());
+    for (int row = 1; row <= 30; ++row)
+        list->AddRow(fw::Array<std::string>{std::to_string(row), "a", "b"});
+    QTableView* view = View(*list);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    ASSERT_EQ(view->columnAt(1), 2);
+    list->ScrollPosition(20);
+    EXPECT_EQ(view->rowAt(1), 20);
+    EXPECT_EQ(view->columnAt(1), 2);
+}
+
+// Text appended below leaves the part of the area the user scrolled to in view.
+TEST_F(ControlsTest, AppendTextLeavesTheViewWhereTheUserScrolledIt) {
+    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Integer("Height", 80).Bytes());
+    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    std::string text;
+    for (int line = 0; line < 30; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    area->Text(text);
+    area->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); // the caret at the very end
+    area->ScrollPosition(10);
+    area->AppendText("Matrix as entered:\n\n\t3\t0\t0\n");
+    EXPECT_EQ(area->ScrollPosition(), 10);
+    EXPECT_EQ(edit->cursorForPosition(QPoint(1, 1)).block().text(), "line 10");
 }
 
 } // namespace

@@ -159,9 +159,11 @@ TEST_F(ShortcutDispatchTest, EditCommandsLeaveReadOnlyTextAndUnselectedTextAlone
     clear();
     EXPECT_EQ(field->Text(), "1.5") << "Delete with nothing selected";
 
-    QGuiApplication::clipboard()->setText("9");
-    fixed->Text("2.5");
+    // Typed by the user, then made read-only: not even Undo takes the typing back.
+    focus(*fixed);
+    QTest::keyClicks(fixed->NativeWidget(), "2.5");
     fixed->SetPropertyValue("ReadOnly", true);
+    QGuiApplication::clipboard()->setText("9");
     area->Text("notes");
     area->SetPropertyValue("ReadOnly", true);
     for (fw::RectControl* control :
