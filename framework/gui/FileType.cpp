@@ -1,21 +1,23 @@
 #include "framework/gui/FileType.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/gui/Testing.h"
+#include "framework/gui/FileTypeRegistry.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace fw {
 
-namespace {
+namespace detail {
 
-std::vector<std::shared_ptr<FileType>>& Registry() {
+std::vector<std::shared_ptr<FileType>>& FileTypeRegistry() {
     static std::vector<std::shared_ptr<FileType>> types;
     return types;
 }
 
-} // namespace
+} // namespace detail
+
+using detail::FileTypeRegistry;
 
 void FileType::Name(const std::string& value) {
     Withdraw();
@@ -64,38 +66,30 @@ std::string FileType::Operator_Convert() {
             throw RuntimeException("the file type \"" + name_ + "\" is not a shared object");
         // On Linux the registration is this list, which the save dialog reads; macOS takes the
         // types from the application bundle.
-        Registry().push_back(std::move(self));
+        FileTypeRegistry().push_back(std::move(self));
         ++registrations_;
     }
     return name_;
 }
 
 bool FileType::Registered() const {
-    const auto& types = Registry();
+    const auto& types = FileTypeRegistry();
     return std::any_of(types.begin(), types.end(), [this](const auto& type) { return type.get() == this; });
 }
 
 void FileType::Withdraw() {
-    auto& types = Registry();
+    auto& types = FileTypeRegistry();
     types.erase(
         std::remove_if(types.begin(), types.end(), [this](const auto& type) { return type.get() == this; }),
         types.end());
 }
 
 std::vector<std::shared_ptr<FileType>> RegisteredFileTypes() {
-    return Registry();
+    return FileTypeRegistry();
 }
 
 std::int64_t RegistrationCount(const FileType& type) {
     return type.registrations_;
 }
-
-namespace detail {
-
-void ClearRegisteredFileTypes() {
-    Registry().clear();
-}
-
-} // namespace detail
 
 } // namespace fw

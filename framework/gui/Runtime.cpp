@@ -5,8 +5,8 @@
 #include "framework/gui/ClassRegistry.h"
 #include "framework/gui/Event.h"
 #include "framework/gui/OpenWindows.h"
+#include "framework/gui/RuntimeState.h"
 #include "framework/gui/Services.h"
-#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
 
 #include <QApplication>
@@ -22,23 +22,19 @@
 
 namespace fw {
 
-namespace {
-
-struct RuntimeState {
-    std::exception_ptr pending;
-    ExceptionHelper helper;
-    double rbVersion = 0;
-    bool lateStartupRan = false;
-    int exitStatus = 0;
-    std::shared_ptr<Application> app;
-    std::vector<std::shared_ptr<Window>> openWindows; // front first
-};
+namespace detail {
 
 // Never destroyed: windows may still be closing while the process ends.
 RuntimeState& State() {
     static auto* state = new RuntimeState;
     return *state;
 }
+
+} // namespace detail
+
+namespace {
+
+using detail::State;
 
 std::string Demangled(const char* name) {
     int status = 0;
@@ -232,20 +228,6 @@ std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
 
 std::vector<std::shared_ptr<Window>> OpenWindows() {
     return State().openWindows;
-}
-
-void RuntimeResetForTests() {
-    CloseOpenWindows();
-    FlushDeferredDeletes();
-    RuntimeState& state = State();
-    state.pending = nullptr;
-    state.helper = nullptr;
-    state.rbVersion = 0;
-    state.lateStartupRan = false;
-    state.exitStatus = 0;
-    state.app.reset();
-    Application::SetSupportsHiDPI(false);
-    detail::ClearRegisteredFileTypes();
 }
 
 namespace detail {

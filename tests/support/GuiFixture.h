@@ -2,8 +2,8 @@
 
 #include "FakeServices.h"
 #include "framework/gui/Runtime.h"
-#include "framework/gui/Testing.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/testing/Testing.h"
 
 #include <QMainWindow>
 #include <QTest>
@@ -20,11 +20,11 @@ namespace testing_support {
 // A program's initialiser pass: its class tables, then its module globals back at their start.
 using InitializerPass = std::vector<std::function<void()>>;
 
-// The global state as a fresh process has it once its initialiser pass has run: the runtime's part
+// The global state as a fresh process has it once its initialiser pass has run: the framework's part
 // (no open window, application object, pending exception or file type) put back, then the program's
 // own initialisers run, as start-up runs them. The framework's own tests have no program and pass none.
 inline void ResetAsInAFreshProcess(const InitializerPass& programInitializers) {
-    fw::RuntimeResetForTests();
+    fw::ResetFrameworkForTests();
     fw::RuntimePerformInitializers(programInitializers);
     if (const std::exception_ptr pending = fw::RuntimeTakePendingException())
         ADD_FAILURE() << "the initialiser pass failed: " << fw::DescribeException(pending);

@@ -9,7 +9,7 @@
 #include "framework/gui/Keyboard.h"
 #include "framework/gui/MsgBox.h"
 #include "framework/gui/Services.h"
-#include "framework/gui/Testing.h"
+#include "framework/gui/testing/Testing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -283,7 +283,7 @@ TEST_F(SystemTest, FileTypeRegistersOnceAndEverySetterWithdrawsTheRegistration) 
     EXPECT_TRUE(type->Imported());
     EXPECT_EQ(type->Extensions(), ".txt");
 
-    fw::detail::ClearRegisteredFileTypes();
+    fw::ClearFileTypesForTests();
     EXPECT_FALSE(type->Registered());
 }
 

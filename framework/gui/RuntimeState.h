@@ -1,0 +1,26 @@
+#pragma once
+
+// The runtime's global state, shared by Runtime.cpp and the tests' reset (framework/gui/testing);
+// nothing else includes it.
+
+#include "framework/gui/Runtime.h"
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace fw::detail {
+
+struct RuntimeState {
+    std::exception_ptr pending;
+    ExceptionHelper helper;
+    double rbVersion = 0;
+    bool lateStartupRan = false;
+    int exitStatus = 0;
+    std::shared_ptr<Application> app;
+    std::vector<std::shared_ptr<Window>> openWindows; // front first
+};
+
+RuntimeState& State();
+
+} // namespace fw::detail
