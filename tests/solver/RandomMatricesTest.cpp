@@ -1,5 +1,5 @@
+#include "SolverTestSupport.h"
 #include "solver/Module1_GenStructure.h"
-#include "tests/solver/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
 
