@@ -1,20 +1,18 @@
 #include "framework/gui/Menu.h"
 
-#include "framework/gui/Application.h"
-#include "framework/gui/Controls.h"
-#include "framework/gui/MenuNative.h"
-#include "framework/gui/Runtime.h"
-#include "framework/gui/Services.h"
-#include "framework/gui/Window.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include "framework/core/Exceptions.h"
 
 namespace fw {
+
+namespace {
+
+MenuChangedHook changedHook = nullptr;
+
+} // namespace
+
+void SetMenuChangedHook(MenuChangedHook hook) {
+    changedHook = hook;
+}
 
 MenuItem::~MenuItem() {
     // Entries held elsewhere outlive their menu: they must not reach back into it.
@@ -94,115 +92,8 @@ std::uint64_t MenuItem::Revision() const {
 void MenuItem::Touch() {
     for (MenuItem* up = this; up; up = up->parent_)
         ++up->revision_;
-    detail::MenuModelChanged();
-}
-
-namespace {
-
-std::shared_ptr<Window> FrontWindow() {
-    const auto windows = OpenWindows();
-    if (QWidget* active = QApplication::activeWindow())
-        for (const auto& window : windows)
-            if (window && window->NativeWindow() == active)
-                return window;
-    return windows.empty() ? nullptr : windows.front();
-}
-
-std::shared_ptr<Listbox> ListboxShowing(const QWidget* widget) {
-    for (const auto& window : OpenWindows()) {
-        if (!window)
-            continue;
-        for (const auto& control : window->Controls()) {
-            auto list = std::dynamic_pointer_cast<Listbox>(control);
-            if (!list)
-                continue;
-            const QWidget* native = list->NativeWidget();
-            if (native && (native == widget || native->isAncestorOf(widget)))
-                return list;
-        }
-    }
-    return nullptr;
-}
-
-// The standard edit commands act on the control that has the keyboard focus.
-bool RunEditCommand(const std::string& name) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return false;
-
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-        const bool editable = !field->isReadOnly();
-        if (name == "EditUndo" && editable)
-            field->undo();
-        else if (name == "EditCut" && editable)
-            field->cut();
-        else if (name == "EditCopy")
-            field->copy();
-        else if (name == "EditPaste" && editable)
-            field->paste();
-        else if (name == "EditClear" && editable && field->hasSelectedText())
-            field->del();
-        else if (name == "EditSelectAll")
-            field->selectAll();
-        else
-            return false;
-        return true;
-    }
-
-    if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-        const bool editable = !area->isReadOnly();
-        if (name == "EditUndo" && editable)
-            area->undo();
-        else if (name == "EditCut" && editable)
-            area->cut();
-        else if (name == "EditCopy")
-            area->copy();
-        else if (name == "EditPaste" && editable)
-            area->paste();
-        else if (name == "EditClear" && editable) {
-            QTextCursor cursor = area->textCursor();
-            cursor.removeSelectedText();
-            area->setTextCursor(cursor);
-        } else if (name == "EditSelectAll")
-            area->selectAll();
-        else
-            return false;
-        return true;
-    }
-
-    if (auto* view = qobject_cast<QAbstractItemView*>(focus)) {
-        if (name == "EditCopy") {
-            auto list = ListboxShowing(view);
-            if (!list)
-                return false;
-            // Nothing selected leaves the clipboard as it was.
-            const std::string rows = list->SelectedRowsText();
-            if (!rows.empty())
-                Services().SetClipboardText(rows);
-            return true;
-        }
-        if (name == "EditSelectAll") {
-            // The shortcut reaches the menu before the view, so the view's own Select All goes here.
-            view->selectAll();
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-bool DispatchMenuCommand(const MenuItem& item) {
-    const std::string name = item.Name();
-    if (auto window = FrontWindow(); window && window->HandleMenu(name))
-        return true;
-    if (auto app = GetAppObject(); app && app->HandleMenu(name))
-        return true;
-    if (dynamic_cast<const QuitMenuItem*>(&item)) {
-        RuntimeQuit();
-        return true;
-    }
-    return RunEditCommand(name);
+    if (changedHook)
+        changedHook();
 }
 
 } // namespace fw

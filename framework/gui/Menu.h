@@ -81,8 +81,9 @@ public:
     std::string ClassName() const override { return "QuitMenuItem"; }
 };
 
-// What choosing an item does: its handler on the front window, else on the application, else the
-// framework's own command (Quit, the standard edit commands); false when nothing served it.
-bool DispatchMenuCommand(const MenuItem& item);
+// Called after any entry of any menu tree changes, so that what shows the menus can follow them; the
+// native menu bars set it. Nil (the default): nothing is told.
+using MenuChangedHook = void (*)();
+void SetMenuChangedHook(MenuChangedHook hook);
 
 } // namespace fw

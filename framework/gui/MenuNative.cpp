@@ -2,6 +2,7 @@
 
 #include "framework/gui/Event.h"
 #include "framework/gui/Menu.h"
+#include "framework/gui/MenuDispatch.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -235,9 +236,24 @@ private:
 
 bool syncPending = false;
 
+// Told by the menu trees of every change: the shown menu bars follow once control returns to the
+// event loop.
+void MenuModelChanged() {
+    if (syncPending || Binding::All().empty() || !QCoreApplication::instance())
+        return;
+    syncPending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        syncPending = false;
+        const auto bindings = Binding::All();
+        for (Binding* binding : bindings)
+            binding->Sync();
+    });
+}
+
 } // namespace
 
 void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool visible) {
+    SetMenuChangedHook(&MenuModelChanged);
     if (!bar) {
         if (auto* shown = qobject_cast<QMenuBar*>(window.menuWidget())) {
             delete Binding::Of<MenuBinding>(*shown);
@@ -256,19 +272,8 @@ void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool 
     shown.setVisible(visible);
 }
 
-void MenuModelChanged() {
-    if (syncPending || Binding::All().empty() || !QCoreApplication::instance())
-        return;
-    syncPending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        syncPending = false;
-        const auto bindings = Binding::All();
-        for (Binding* binding : bindings)
-            binding->Sync();
-    });
-}
-
 void ServeMenuShortcuts(QMainWindow& window, const std::shared_ptr<MenuBar>& bar) {
+    SetMenuChangedHook(&MenuModelChanged);
     auto* binding = Binding::Of<ShortcutBinding>(window);
     if (!binding)
         binding = new ShortcutBinding(window, bar);

@@ -21,9 +21,5 @@ void ShowMenuBar(QMainWindow& window, const std::shared_ptr<MenuBar>& bar, bool 
 void ServeMenuShortcuts(QMainWindow& window, const std::shared_ptr<MenuBar>& bar);
 void DropMenuShortcuts(QMainWindow& window);
 
-// Called by the model on every change: the shown menu bars follow once control returns to the
-// event loop.
-void MenuModelChanged();
-
 } // namespace detail
 } // namespace fw

@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Controls.h"
+#include "framework/gui/MenuDispatch.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Window.h"
 
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 #include <gtest/gtest.h>
@@ -322,6 +324,19 @@ TEST_F(MenuWindowTest, StandardEditItemsActOnTheFocusedTextControl) {
     EXPECT_EQ(notes->toPlainText(), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "notes");
     EXPECT_EQ(source->text(), "1.5") << "only the focused control is touched";
+}
+
+TEST_F(MenuWindowTest, DeleteOnATextAreaTakesTheSelectionOnly) {
+    auto* notes = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText("old notes");
+    area->SetFocus();
+    QTextCursor cursor = notes->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    notes->setTextCursor(cursor);
+    Action("&Delete")->trigger();
+    EXPECT_EQ(notes->toPlainText(), "notes");
 }
 
 TEST_F(MenuWindowTest, EditShortcutsInAFieldActOnceAndAShiftedPasteKeepsItsOwn) {

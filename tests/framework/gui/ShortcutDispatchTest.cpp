@@ -7,6 +7,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Menu.h"
+#include "framework/gui/MenuDispatch.h"
 #include "framework/gui/Window.h"
 
 #include <QAbstractItemView>
