@@ -9,6 +9,12 @@ namespace {
 
 bool supportsHiDPI = false;
 
+// Never destroyed: windows may still ask for the application's menu bar while the process ends.
+std::shared_ptr<Application>& AppObject() {
+    static auto* app = new std::shared_ptr<Application>;
+    return *app;
+}
+
 } // namespace
 
 // Qt 6 always scales for high-resolution displays; the setting is kept for those who ask.
@@ -35,6 +41,14 @@ void Application::AddMenuHandler(const std::string& name, std::function<bool()> 
 
 bool Application::HandleMenu(const std::string& name, bool* result) {
     return menuHandlers_.Handle(name, result);
+}
+
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app) {
+    AppObject() = std::move(app);
+}
+
+std::shared_ptr<Application> GetAppObject() {
+    return AppObject();
 }
 
 } // namespace fw

@@ -44,4 +44,8 @@ private:
     MenuHandlers menuHandlers_;
 };
 
+// The application object, registered by the program at start-up; nil before.
+void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
+std::shared_ptr<Application> GetAppObject();
+
 } // namespace fw

@@ -81,11 +81,11 @@ void FlushDeferredDeletes() {
 }
 
 void CloseOpenWindows() {
-    const auto windows = State().openWindows;
+    const auto windows = detail::OpenWindowList();
     for (const auto& window : windows)
         if (window)
             window->Close();
-    State().openWindows.clear();
+    detail::OpenWindowList().clear();
 }
 
 } // namespace
@@ -207,16 +207,8 @@ int RuntimeExit() {
     return State().exitStatus;
 }
 
-void RuntimeRegisterAppObject(std::shared_ptr<Application> app) {
-    State().app = std::move(app);
-}
-
-std::shared_ptr<Application> GetAppObject() {
-    return State().app;
-}
-
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
-    for (const auto& window : State().openWindows) {
+    for (const auto& window : detail::OpenWindowList()) {
         if (!window || !window->IsOpen())
             continue;
         const ClassInfo* cls = window->Class();
@@ -227,37 +219,7 @@ std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
 }
 
 std::vector<std::shared_ptr<Window>> OpenWindows() {
-    return State().openWindows;
+    return detail::OpenWindowList();
 }
-
-namespace detail {
-
-void RegisterOpenWindow(const std::shared_ptr<Window>& window) {
-    auto& windows = State().openWindows;
-    if (std::find(windows.begin(), windows.end(), window) == windows.end())
-        windows.insert(windows.begin(), window);
-}
-
-void UnregisterOpenWindow(const Window& window) {
-    auto& windows = State().openWindows;
-    // Dropped outside the list first: the window may go with its last reference.
-    std::shared_ptr<Window> dropped;
-    auto found =
-        std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
-    if (found != windows.end()) {
-        dropped = *found;
-        windows.erase(found);
-    }
-}
-
-void BringToFront(const Window& window) {
-    auto& windows = State().openWindows;
-    auto found =
-        std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
-    if (found != windows.end())
-        std::rotate(windows.begin(), found, found + 1);
-}
-
-} // namespace detail
 
 } // namespace fw

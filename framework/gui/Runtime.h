@@ -53,10 +53,6 @@ void RuntimePerformFinalizers();
 // The process exit status: 0, or 1 after a start-up failure was reported.
 int RuntimeExit();
 
-// The application object.
-void RuntimeRegisterAppObject(std::shared_ptr<Application> app);
-std::shared_ptr<Application> GetAppObject();
-
 // The open window of a registered class, found by its class name; nil when none is open (a closed
 // window is no longer found).
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className);

@@ -17,8 +17,6 @@ struct RuntimeState {
     double rbVersion = 0;
     bool lateStartupRan = false;
     int exitStatus = 0;
-    std::shared_ptr<Application> app;
-    std::vector<std::shared_ptr<Window>> openWindows; // front first
 };
 
 RuntimeState& State();

@@ -7,7 +7,6 @@
 #include "framework/gui/Menu.h"
 #include "framework/gui/MenuNative.h"
 #include "framework/gui/OpenWindows.h"
-#include "framework/gui/Runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -244,7 +243,7 @@ void Window::Native::ApplyFlags() {
 
 // The native window of the document window in front, other than this one, if one is on screen.
 QMainWindow* Window::Native::FrontDocumentWindow() const {
-    for (const auto& window : OpenWindows()) {
+    for (const auto& window : detail::OpenWindowList()) {
         const Native& other = *window->native_;
         if (&other != this && other.open && !other.IsDialog() && other.frame && other.frame->isVisible())
             return other.frame;

@@ -11,6 +11,7 @@ void ResetRuntimeForTests() {
     // Closes the windows and removes them now, as the end of a run does.
     RuntimePerformFinalizers();
     detail::State() = detail::RuntimeState{};
+    RuntimeRegisterAppObject(nullptr);
 }
 
 void ClearFileTypesForTests() {
