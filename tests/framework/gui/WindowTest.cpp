@@ -143,6 +143,42 @@ INSTANTIATE_TEST_SUITE_P(CreationOrder, EdgeLockTest, ::testing::Values(false, t
     return info.param ? "SizeAfterControls" : "SizeBeforeControls";
 });
 
+// A control inside another follows the change of its container's size, not the window's: inside a
+// group box that stretches with the window's width only, a field locked on all sides stretches in
+// width alone and one locked right only moves; inside a group box that keeps its size, a field locked
+// on all sides stays as it is.
+TEST_F(OpenWindowTest, AControlInsideAnotherFollowsTheChangeOfItsContainer) {
+    const std::vector<ControlDesign> design = {
+        {"GroupBox", "Stretching", 10, 10, 300, 100, true, true, true, false, 0, ""},
+        {"TextField", "Wide", 20, 40, 200, 22, true, true, true, true, 0, "Stretching"},
+        {"TextField", "Pinned", 240, 40, 50, 22, false, true, true, false, 1, "Stretching"},
+        {"GroupBox", "Kept", 10, 150, 300, 100, true, true, false, false, 1, ""},
+        {"TextField", "Inner", 20, 180, 200, 22, true, true, true, true, 0, "Kept"},
+    };
+    for (const ControlDesign& d : design)
+        MakeControl(*window, d);
+    // The user makes the window 40 narrower and 30 taller in one move.
+    QMainWindow* native = window->NativeWindow();
+    const QSize content = window->ContentArea()->size();
+    native->resize(native->size() + QSize(-40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ContentArea()->size() == content + QSize(-40, 30); }));
+
+    const std::vector<std::pair<std::string, QRect>> expected = {
+        {"Stretching", QRect(10, 10, 260, 100)}, {"Wide", QRect(20, 40, 160, 22)},
+        {"Pinned", QRect(200, 40, 50, 22)},      {"Kept", QRect(10, 150, 300, 100)},
+        {"Inner", QRect(20, 180, 200, 22)},
+    };
+    for (const auto& [name, rect] : expected) {
+        auto control = window->ControlByName(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(
+            QRect(int(control->Left()), int(control->Top()), int(control->Width()), int(control->Height())),
+            rect)
+            << name;
+        EXPECT_EQ(ShownRect(*window, *control), rect) << name << " as shown";
+    }
+}
+
 TEST_F(GuiTest, GeometrySetByCodeMovesOnlyByTheChangeOfSize) {
     auto window = std::make_shared<DesignWindow>();
     window->Constructor();
