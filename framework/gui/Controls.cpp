@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -93,6 +94,9 @@ public:
         hideSelection_ = value;
         ShowSelection();
     }
+
+    // Where the text added by the last AppendText begins; it follows the edits made since.
+    QTextCursor appended;
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -733,11 +737,19 @@ void TextArea::AppendText(const std::string& value) {
     const int horizontal = area->horizontalScrollBar()->value();
     QTextCursor end(area->document());
     end.movePosition(QTextCursor::End);
+    if (auto* own = dynamic_cast<AreaWidget*>(area)) {
+        own->appended = end;
+        own->appended.setKeepPositionOnInsert(true);
+    }
     end.insertText(QString::fromStdString(value));
-    QTextCursor kept(area->document());
-    kept.setPosition(anchor);
-    kept.setPosition(position, QTextCursor::KeepAnchor);
-    area->setTextCursor(kept);
+    // Only a caret at the end moves with the text.
+    const QTextCursor moved = area->textCursor();
+    if (moved.anchor() != anchor || moved.position() != position) {
+        QTextCursor kept(area->document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        area->setTextCursor(kept);
+    }
     area->verticalScrollBar()->setValue(vertical);
     area->horizontalScrollBar()->setValue(horizontal);
 }
@@ -753,6 +765,22 @@ void TextArea::ScrollPosition(std::int64_t line) {
         area->verticalScrollBar()->setValue(ToInt(line));
 }
 
+namespace {
+
+// The line, as shown, that holds the edit's UTF-16 position `at`.
+std::int64_t LineAt(const QPlainTextEdit& area, int at) {
+    const QTextBlock block = area.document()->findBlock(at);
+    if (!block.isValid())
+        return 0;
+    // Laid out now, so that its wrapped lines count as they show.
+    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(area.document()->documentLayout()))
+        layout->ensureBlockLayout(block);
+    const QTextLine line = block.layout()->lineForTextPosition(at - block.position());
+    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+} // namespace
+
 std::int64_t TextArea::LineNumAtCharPos(std::int64_t position) const {
     auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
     if (!area)
@@ -762,14 +790,14 @@ std::int64_t TextArea::LineNumAtCharPos(std::int64_t position) const {
     qsizetype at = 0;
     for (std::int64_t n = 0; n < position && at < text.size(); ++n)
         at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
-    const QTextBlock block = area->document()->findBlock(static_cast<int>(at));
-    if (!block.isValid())
+    return LineAt(*area, static_cast<int>(at));
+}
+
+std::int64_t TextArea::LineNumOfLastAppend() const {
+    auto* area = dynamic_cast<AreaWidget*>(NativeWidget());
+    if (!area || area->appended.isNull())
         return 0;
-    // Laid out now, so that its wrapped lines count as they show.
-    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(area->document()->documentLayout()))
-        layout->ensureBlockLayout(block);
-    const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(at) - block.position());
-    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+    return LineAt(*area, area->appended.position());
 }
 
 void TextArea::CollectProperties(std::vector<const PropertyAccess*>& out) const {
