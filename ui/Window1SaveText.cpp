@@ -1,4 +1,5 @@
 #include "analysis/SavedReport.h"
+#include "framework/core/Text.h"
 #include "framework/gui/System.h"
 #include "ui/FileTypes1.h"
 #include "ui/Window1.h"
@@ -12,19 +13,16 @@ bool Window1::FilesaveText_Action() {
         return false;
     const std::shared_ptr<fw::TextOutputStream> stream = fw::TextOutputStream::Create(file);
 
-    std::vector<std::vector<std::string>> rows;
-    for (std::int64_t row = 0; row <= ResultsTable()->ListCount() - 1; ++row) {
-        std::vector<std::string> cells;
-        for (std::int64_t column = 0; column <= ResultsTable()->ColumnCount() - 1; ++column)
-            cells.push_back(ResultsTable()->Cell(row, column));
-        rows.push_back(std::move(cells));
-    }
-    const analysis::SavedReportContent content =
-        analysis::BuildSavedReport(rows, ResultsTable()->ColumnCount(), ReportArea()->Text());
-
-    for (const std::string& line : content.lines)
-        fw::NotNil(stream, "output stream")->WriteLine(line);
-    fw::NotNil(stream, "output stream")->Write(content.notes);
-    fw::NotNil(stream, "output stream")->Close();
+    // Each line goes out as it is read: the file's content is never gathered whole.
+    const std::shared_ptr<fw::Listbox> table = ResultsTable();
+    stream->WriteLine(analysis::SavedReportHeader());
+    for (std::int64_t row = 0; row < table->ListCount(); ++row)
+        stream->WriteLine(analysis::SavedReportTableLine(
+            [&](std::int64_t column) { return table->Cell(row, column); }, table->ColumnCount()));
+    stream->WriteLine(analysis::kSavedReportRule);
+    // An empty line, then the area's text exactly as it stands.
+    stream->Write(fw::EndOfLine());
+    stream->Write(ReportArea()->Text());
+    stream->Close();
     return true;
 }

@@ -716,9 +716,55 @@ TextArea::TextArea() : RectControl(new AreaWidget) {
     ApplyArea(*this);
 }
 
+namespace {
+
+// The UTF-8 of a text, encoded straight into a result of the right size: an area's text may be
+// long, and Qt's own conversion holds it twice more on the way.
+std::string Utf8Of(const QString& text) {
+    std::size_t size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            size += 1;
+        else if (c < 0x800)
+            size += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            size += 4, ++i;
+        else if (QChar::isSurrogate(c))
+            return text.toStdString(); // a lone half of a pair: Qt's own replacement
+        else
+            size += 3;
+    }
+    std::string out(size, '\0');
+    char* to = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c))
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *to++ = static_cast<char>(0xF0 | (c >> 18));
+            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string TextArea::Text() const {
     auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    return area ? area->toPlainText().toStdString() : std::string();
+    return area ? Utf8Of(area->toPlainText()) : std::string();
 }
 
 void TextArea::Text(const std::string& value) {
