@@ -88,8 +88,21 @@ private:
 // The plain-text edit of a TextArea. With HideSelection its selection is not drawn while another
 // control has the focus; it is kept, and drawn again when the area gets the focus back. Another window
 // or a menu taking the keyboard for a while leaves it drawn, as the platform shows it.
+//
+// A line with a very long unbroken run (a pasted value of many thousand digits) costs Qt's wrapping at
+// word boundaries time that grows with the square of the run's length. While the text holds such a
+// run the area wraps at word boundaries only: ordinary text wraps as before, and the run is not
+// broken up but reached with the horizontal scroll bar (or, where there is none, broken anywhere).
 class AreaWidget : public QPlainTextEdit {
 public:
+    // Longer runs than this without a blank are laid out without the costly wrapping.
+    static constexpr int kLongRun = 10000;
+
+    AreaWidget() {
+        // Before the layout takes in the change, so that a long run is never laid out the costly way.
+        connect(document(), &QTextDocument::contentsChange, this, &AreaWidget::TextChanged);
+    }
+
     void HideSelection(bool value) {
         hideSelection_ = value;
         ShowSelection();
@@ -97,6 +110,32 @@ public:
 
     // Where the text added by the last AppendText begins; it follows the edits made since.
     QTextCursor appended;
+
+    // Qt lays a new text out before it tells of the change, and lays the whole text out again when the
+    // wrapping changes: the cheap wrapping goes first, the costly one only once the long run is gone.
+    void SetText(const QString& text) {
+        const bool longRun = HoldsLongRun(text);
+        if (longRun) {
+            longRun_ = true;
+            ChooseWrap();
+        }
+        watching_ = false;
+        setPlainText(text);
+        watching_ = true;
+        if (!longRun) {
+            longRun_ = false;
+            ChooseWrap();
+        }
+    }
+
+    void ChooseWrap() {
+        const QTextOption::WrapMode mode = !longRun_ ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                           : horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                               ? QTextOption::WrapAnywhere
+                                               : QTextOption::WordWrap;
+        if (wordWrapMode() != mode)
+            setWordWrapMode(mode);
+    }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -114,6 +153,47 @@ protected:
     }
 
 private:
+    static bool HoldsLongRun(const QTextBlock& block) {
+        return block.length() > kLongRun && HoldsLongRun(block.text());
+    }
+    static bool HoldsLongRun(const QString& text) {
+        if (text.size() <= kLongRun)
+            return false;
+        int run = 0;
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongRun)
+                return true;
+        }
+        return false;
+    }
+
+    // Only the blocks the change touched are looked at, and all long blocks only when text went while
+    // a long run was held: a run appended to a long session costs no walk through it.
+    void TextChanged(int position, int removed, int added) {
+        if (!watching_)
+            return;
+        const QTextDocument* text = document();
+        bool longRun = longRun_;
+        if (longRun && removed > 0) {
+            longRun = false;
+            for (QTextBlock block = text->begin(); block.isValid() && !longRun; block = block.next())
+                longRun = HoldsLongRun(block);
+        } else if (!longRun) {
+            const QTextBlock last = text->findBlock(position + added);
+            for (QTextBlock block = text->findBlock(position); block.isValid() && !longRun;
+                 block = block.next()) {
+                longRun = HoldsLongRun(block);
+                if (block == last)
+                    break;
+            }
+        }
+        if (longRun != longRun_) {
+            longRun_ = longRun;
+            ChooseWrap();
+        }
+    }
+
     // Hidden by drawing the selection in the colours of unselected text.
     void ShowSelection() {
         const bool hide = hideSelection_ && away_;
@@ -134,6 +214,8 @@ private:
         }
     }
 
+    bool longRun_ = false;
+    bool watching_ = true; // off while SetText chooses the wrapping itself
     bool hideSelection_ = false;
     bool away_ = true; // another control has the focus, or none has had it yet
     bool hidden_ = false;
@@ -274,8 +356,10 @@ void ApplyArea(RectControl& control) {
     area->setHorizontalScrollBarPolicy(
         ValueOf<bool>(control, "ScrollBarHorizontal") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area->setFrameShape(ValueOf<bool>(control, "Border") ? QFrame::StyledPanel : QFrame::NoFrame);
-    if (auto* own = dynamic_cast<AreaWidget*>(area))
+    if (auto* own = dynamic_cast<AreaWidget*>(area)) {
         own->HideSelection(ValueOf<bool>(control, "HideSelection"));
+        own->ChooseWrap();
+    }
 }
 
 void ApplyLabel(RectControl& control) {
@@ -768,7 +852,9 @@ std::string TextArea::Text() const {
 }
 
 void TextArea::Text(const std::string& value) {
-    if (auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget()))
+    if (auto* own = dynamic_cast<AreaWidget*>(NativeWidget()))
+        own->SetText(QString::fromStdString(value));
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget()))
         area->setPlainText(QString::fromStdString(value));
 }
 
