@@ -23,6 +23,18 @@ namespace {
 using testing_support::ParseRecord;
 using testing_support::RecordIs;
 
+// Ctrl+Q pressed in the window ends the event loop with status 0; a shortcut that does nothing fails
+// by the watchdog instead of blocking.
+void ExpectCtrlQQuitsFrom(const fw::Window& window) {
+    QTimer::singleShot(0, window.NativeWindow(),
+                       [&] { QTest::keyClick(window.NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(7); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "Ctrl+Q quits";
+}
+
 TEST(AboutwindowRecords, WindowRecordReadsToItsEndAsAFixedSmallWindow) {
     EXPECT_TRUE(RecordIs(AboutwindowDesign::WindowRecord(), ParseRecord(golden::kAboutwindow)));
 }
@@ -141,13 +153,7 @@ TEST_F(AboutCommandTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
     const auto about = open();
     EXPECT_EQ(about->NativeWindow()->menuWidget(), nullptr);
     EXPECT_EQ(about->NativeWindow()->size(), DesignedSize());
-    QTimer::singleShot(0, about->NativeWindow(),
-                       [&] { QTest::keyClick(about->NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer watchdog; // a shortcut that does nothing fails instead of blocking
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(7); });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0) << "Ctrl+Q quits";
+    ExpectCtrlQQuitsFrom(*about);
     EXPECT_TRUE(services->messages.empty());
 }
 
@@ -237,13 +243,7 @@ TEST_F(AboutOverTheMainWindowTest, AboutClosesByItsKeysTakesTheKeyboardAndCtrlQI
     main->NativeWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main->NativeWindow(); }));
     EXPECT_EQ(ChooseAbout(), about);
-    QTimer::singleShot(0, about->NativeWindow(),
-                       [&] { QTest::keyClick(about->NativeWindow(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer watchdog; // a shortcut that does nothing fails instead of blocking
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(7); });
-    watchdog.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0) << "Ctrl+Q quits";
+    ExpectCtrlQQuitsFrom(*about);
     EXPECT_TRUE(services->messages.empty());
 }
 
