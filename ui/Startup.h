@@ -17,8 +17,8 @@ struct StartupSteps {
 // The whole process: initialisers, start-up, event loop, finalisers; gives the exit status.
 int QuarvelMain(int argc, char** argv, const StartupSteps& steps = {});
 
-// Quarvel's initialisers, in the order the initialiser pass runs them: class tables first, then
-// the module globals back to their empty start.
+// Quarvel's initialisers, in the order the initialiser pass runs them: the class tables, with the
+// shared menu bar's reset between them, then the file-type module back to its empty start.
 std::vector<std::function<void()>> Initializers();
 
 // The start-up driver.

@@ -8,10 +8,11 @@
 //   ui/  ->  framework/gui (controls, menus, system services on Qt)  ->  framework/core
 // Data flow of a command:
 //   controls  --read through the accessors below-->  Window1's handler (ui/Window1<Command>.cpp)
-//   handler  --texts and numbers-->  plain functions (analysis::, solver Module1_GenStructure)
+//   handler  --texts and numbers-->  plain functions (analysis::, which runs the solver)
 //   plain functions  --cells, report text, field writes-->  handler  --accessors-->  controls
-// The handlers are thin shells, one file per command, and carry no logic of their own; analysis/
-// knows nothing of windows or Qt.
+// The command handlers live one file per command and leave the computing to analysis/, which knows
+// nothing of windows or Qt; what they keep is how the window shows the results (columns, rows,
+// scrolling) and the splitter's drag.
 
 #include "framework/gui/Controls.h"
 #include "framework/gui/Menu.h"

@@ -29,7 +29,8 @@ public:
 
     // Builds the window: raises Layout, CreateControls and AddMenuHandlers once each, then the
     // controls' Open events, and shows the window when its Visible property is True. An exception
-    // raised by an event leaves Constructor and the window is not opened.
+    // raised by Layout, CreateControls or AddMenuHandlers leaves Constructor and the window is not
+    // opened; an Open handler's goes to the unhandled-exception report, as any handler's does.
     void Constructor();
     void Show();
     void Close();

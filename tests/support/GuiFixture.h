@@ -17,7 +17,8 @@
 
 namespace testing_support {
 
-// A program's initialiser pass: its class tables, then its module globals back at their start.
+// A program's initialiser pass: its class tables and its module globals back at their start, in the
+// program's own order.
 using InitializerPass = std::vector<std::function<void()>>;
 
 // The global state as a fresh process has it once its initialiser pass has run: the framework's part
