@@ -22,7 +22,7 @@ bool Window1::FilesaveText_Action() {
     stream->WriteLine(analysis::kSavedReportRule);
     // An empty line, then the area's text exactly as it stands.
     stream->Write(fw::EndOfLine());
-    stream->Write(ReportArea()->Text());
+    ReportArea()->WriteText([&](const std::string& piece) { stream->Write(piece); });
     stream->Close();
     return true;
 }

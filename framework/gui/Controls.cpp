@@ -851,6 +851,47 @@ std::string TextArea::Text() const {
     return area ? Utf8Of(area->toPlainText()) : std::string();
 }
 
+void TextArea::WriteText(const std::function<void(const std::string&)>& write) const {
+    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
+    if (!area)
+        return;
+    QTextDocument* document = area->document();
+    // The document's last paragraph end is not part of the text.
+    const int end = document->characterCount() - 1;
+    // Pieces of about this many UTF-16 units, read straight from the document: few writes, and no
+    // walk through the paragraphs one by one.
+    constexpr int kPieceSize = 16 * 1024;
+    QTextCursor cursor(document);
+    for (int from = 0; from < end;) {
+        int to = std::min(end, from + kPieceSize);
+        // A character beyond the basic plane is two units: a piece never parts them.
+        if (to < end && document->characterAt(to - 1).isHighSurrogate())
+            --to;
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        QString piece = cursor.selectedText();
+        // What the document's plain text makes of these: separators become line ends, a no-break
+        // space a space.
+        for (QChar& c : piece) {
+            switch (c.unicode()) {
+            case 0xFDD0: // the bounds of a frame
+            case 0xFDD1:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+                c = u'\n';
+                break;
+            case QChar::Nbsp:
+                c = u' ';
+                break;
+            default:
+                break;
+            }
+        }
+        write(Utf8Of(piece));
+        from = to;
+    }
+}
+
 void TextArea::Text(const std::string& value) {
     if (auto* own = dynamic_cast<AreaWidget*>(NativeWidget()))
         own->SetText(QString::fromStdString(value));

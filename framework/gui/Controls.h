@@ -6,6 +6,7 @@
 #include "framework/gui/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,9 @@ public:
 
     std::string Text() const;
     void Text(const std::string& value);
+    // Hands the text to write in pieces that together are, byte for byte, what Text() gives: a long
+    // text is never held whole.
+    void WriteText(const std::function<void(const std::string&)>& write) const;
     // Appends at the end of the text without disturbing the user's caret or selection.
     void AppendText(const std::string& value);
 

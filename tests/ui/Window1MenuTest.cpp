@@ -4,7 +4,10 @@
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -59,6 +62,35 @@ TEST_F(Window1MenuTest, SaveTextWritesTheTableARuleAndTheWholeReportArea) {
 
 TEST_F(Window1MenuTest, SaveTextOfAnUntouchedWindowHoldsHeaderAndRule) {
     EXPECT_EQ(SaveByShortcut(), Lines({kHeader, kRule}) + fw::EndOfLine());
+}
+
+// Notes as the area holds them: a no-break space is saved as a space, a line separator (typed or
+// pasted) as a line end, a character beyond the basic plane and an object mark as they are, half of a
+// surrogate pair as "?", and the last line without a line end when the notes have none.
+TEST_F(Window1MenuTest, SaveTextWritesTheNotesAsTheAreaGivesThemOut) {
+    window->TextArea1()->Text("Notes:\xC2\xA0one\n\n\xF0\x9F\x98\x80 two"); // nbsp, a blank line, 😀
+    auto* edit = qobject_cast<QPlainTextEdit*>(window->TextArea1()->NativeWidget());
+    Click(edit);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC2\xA0x\xE2\x80\xA8y\xEF\xBF\xBC") +
+                                          QChar(0xD800) +
+                                          QChar(u'z')); // nbsp, line separator, object mark, half a pair
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(edit->document()->blockCount(), 3) << "the separator stays within its paragraph";
+
+    const std::string notes = "Notes: one\n\n\xF0\x9F\x98\x80 two x\ny\xEF\xBF\xBC?z";
+    EXPECT_EQ(SaveByShortcut(), Lines({kHeader, kRule, ""}) + notes);
+    EXPECT_EQ(window->TextArea1()->Text(), notes);
+}
+
+// Long notes go out in pieces: a character of two UTF-16 units across the end of a piece stays whole.
+TEST_F(Window1MenuTest, SaveTextKeepsACharacterWholeWhereLongNotesArePartedForWriting) {
+    for (const std::size_t before : {16382u, 16383u, 16384u}) {
+        const std::string notes = std::string(before, 'a') + "\xF0\x9F\x98\x80"
+                                                             "b"; // 😀
+        window->TextArea1()->Text(notes);
+        EXPECT_TRUE(SaveByShortcut() == Lines({kHeader, kRule, ""}) + notes) << before << " units before it";
+    }
 }
 
 TEST_F(Window1MenuTest, SaveTextWritesAllSevenColumnsAfterARunWithAlt) {
