@@ -804,7 +804,7 @@ namespace {
 
 // The UTF-8 of a text, encoded straight into a result of the right size: an area's text may be
 // long, and Qt's own conversion holds it twice more on the way.
-std::string Utf8Of(const QString& text) {
+std::string Utf8Of(QStringView text) {
     std::size_t size = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -815,7 +815,7 @@ std::string Utf8Of(const QString& text) {
         else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             size += 4, ++i;
         else if (QChar::isSurrogate(c))
-            return text.toStdString(); // a lone half of a pair: Qt's own replacement
+            return text.toUtf8().toStdString(); // a lone half of a pair: Qt's own replacement
         else
             size += 3;
     }
@@ -855,39 +855,17 @@ void TextArea::WriteText(const std::function<void(const std::string&)>& write) c
     auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
     if (!area)
         return;
-    QTextDocument* document = area->document();
-    // The document's last paragraph end is not part of the text.
-    const int end = document->characterCount() - 1;
-    // Pieces of about this many UTF-16 units, read straight from the document: few writes, and no
-    // walk through the paragraphs one by one.
-    constexpr int kPieceSize = 16 * 1024;
-    QTextCursor cursor(document);
-    for (int from = 0; from < end;) {
-        int to = std::min(end, from + kPieceSize);
+    // The document's plain text is the one copy made: Qt walks its pieces straight through, where
+    // reading it paragraph by paragraph looks every paragraph up afresh. It goes out in UTF-8 pieces
+    // of about this many UTF-16 units, so no UTF-8 copy of the whole is made.
+    constexpr qsizetype kPieceSize = 16 * 1024;
+    const QString text = area->toPlainText();
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = std::min(text.size(), from + kPieceSize);
         // A character beyond the basic plane is two units: a piece never parts them.
-        if (to < end && document->characterAt(to - 1).isHighSurrogate())
+        if (to < text.size() && text[to - 1].isHighSurrogate())
             --to;
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        QString piece = cursor.selectedText();
-        // What the document's plain text makes of these: separators become line ends, a no-break
-        // space a space.
-        for (QChar& c : piece) {
-            switch (c.unicode()) {
-            case 0xFDD0: // the bounds of a frame
-            case 0xFDD1:
-            case QChar::ParagraphSeparator:
-            case QChar::LineSeparator:
-                c = u'\n';
-                break;
-            case QChar::Nbsp:
-                c = u' ';
-                break;
-            default:
-                break;
-            }
-        }
-        write(Utf8Of(piece));
+        write(Utf8Of(QStringView(text).sliced(from, to - from)));
         from = to;
     }
 }

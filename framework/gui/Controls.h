@@ -103,7 +103,7 @@ public:
     std::string Text() const;
     void Text(const std::string& value);
     // Hands the text to write in pieces that together are, byte for byte, what Text() gives: a long
-    // text is never held whole.
+    // text is never held whole in UTF-8.
     void WriteText(const std::function<void(const std::string&)>& write) const;
     // Appends at the end of the text without disturbing the user's caret or selection.
     void AppendText(const std::string& value);
