@@ -1,5 +1,8 @@
 #include "framework/core/Utf8.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace fw {
 
 Utf8Char ScanUtf8(std::string_view text, std::size_t at) {
@@ -36,6 +39,29 @@ Utf8Char ScanUtf8(std::string_view text, std::size_t at) {
     return {length, code};
 }
 
+namespace {
+
+// Unicode 14.0's characters of the categories Cf (format), Zl (line separator) and Zp (paragraph
+// separator), the version that Qt 6.4 draws text by. They change how text looks around them without
+// showing themselves: a line or paragraph break, a change of direction, a character that hides.
+constexpr std::uint32_t kInvisibleRanges[][2] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x13438}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+bool Invisible(std::uint32_t code) {
+    const auto* after = std::upper_bound(std::begin(kInvisibleRanges), std::end(kInvisibleRanges), code,
+                                         [](std::uint32_t c, const auto& range) { return c < range[0]; });
+    return after != std::begin(kInvisibleRanges) && code <= (*(after - 1))[1];
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+} // namespace
+
 std::string PrintableText(std::string_view text, std::size_t maxBytes) {
     std::string shown;
     std::size_t at = 0;
@@ -43,6 +69,15 @@ std::string PrintableText(std::string_view text, std::size_t maxBytes) {
         const char c = text[at];
         const Utf8Char character = ScanUtf8(text, at);
         const bool control = character.code < 0x20 || (character.code >= 0x7F && character.code <= 0x9F);
+        if (character.length > 0 && Invisible(character.code)) {
+            // \u{2028}: at least four digits, as the character's name is written.
+            std::string digits;
+            for (std::uint32_t code = character.code; code != 0 || digits.size() < 4; code >>= 4)
+                digits.insert(digits.begin(), kHexDigits[code & 0xF]);
+            shown += "\\u{" + digits + "}";
+            at += character.length;
+            continue;
+        }
         if (character.length > 0 && !control) {
             if (c == '\\')
                 shown += "\\\\";
@@ -62,11 +97,10 @@ std::string PrintableText(std::string_view text, std::size_t maxBytes) {
             shown += "\\t";
             break;
         default: {
-            constexpr char digits[] = "0123456789abcdef";
             const auto byte = static_cast<unsigned char>(c);
             shown += "\\x";
-            shown += digits[byte >> 4];
-            shown += digits[byte & 0xF];
+            shown += kHexDigits[byte >> 4];
+            shown += kHexDigits[byte & 0xF];
         }
         }
         ++at;

@@ -252,7 +252,7 @@ TEST_F(RecordTest, AMalformedRecordIsRejectedWithItsOffsetAndSetsNothing) {
 }
 
 // A name that is no name shows its bytes written out: a zero byte no longer ends the message before
-// the offset, and a line break no longer splits it. Printable text stays as it is.
+// the offset, and a line break, of any kind, no longer splits it. Printable text stays as it is.
 TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
     auto label = window->New<fw::Label>();
     window->AddControl(label, "Label1");
@@ -271,6 +271,8 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
         {"over\xe0\x80\xaf", "\"over\\xe0\\x80\\xaf\" (entry at byte 14)"},
         {"big\xf4\x90\x80\x80", "\"big\\xf4\\x90\\x80\\x80\" (entry at byte 14)"},
         {"clef\xf0\x9d\x84\x9e", "\"clef\xf0\x9d\x84\x9e\" (entry at byte 14)"}, // past the first plane
+        {"Wid\u2028th\u202E", "\"Wid\\u{2028}th\\u{202e}\" (entry at byte 14)"}, // a line break, a turn
+        {"e\u0301\u200B", "\"e\u0301\\u{200b}\" (entry at byte 14)"},            // a combining mark stays
         {std::string(1000, 'A'), "\"" + std::string(64, 'A') + "...\" (entry at byte 14)"},
     };
     for (const auto& [name, shown] : cases) {

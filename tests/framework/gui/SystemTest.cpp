@@ -4,6 +4,7 @@
 #include "GuiFixture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
+#include "framework/core/Utf8.h"
 #include "framework/gui/Clipboard.h"
 #include "framework/gui/FileType.h"
 #include "framework/gui/Keyboard.h"
@@ -133,6 +134,43 @@ TEST_F(SystemTest, StreamThatCannotBeCreatedRaisesIOExceptionNamingTheFileAndWhy
     EXPECT_EQ(Contents(At("plain")), "a regular file");
     EXPECT_EQ(Names(At("")), std::set<std::string>{"plain"});
     EXPECT_THROW(fw::TextOutputStream::Create(nullptr), fw::NilObjectException);
+}
+
+// A name cannot make a message look like another: characters that break the line, turn the text's
+// direction or hide are written out, letters and marks of any script stand as they are.
+TEST_F(SystemTest, ANamesInvisibleCharactersAreWrittenOutInTheMessage) {
+    const std::pair<std::string, std::string> names[] = {
+        {"a\u2028cannot save \"/etc/shadow\": Permission denied",
+         "a\\u{2028}cannot save \"/etc/shadow\": Permission denied"},
+        {"one\u2029two", "one\\u{2029}two"},
+        {"report\u202Etxt.sh", "report\\u{202e}txt.sh"},
+        {"hid\u200Bden\uFEFF", "hid\\u{200b}den\\u{feff}"},
+        {"soft\u00ADhyphen\U000E0001", "soft\\u{00ad}hyphen\\u{e0001}"},
+        // é as e and a combining accent, Greek, Hebrew, a letter and a sign beyond the first plane.
+        {"e\u0301 \u03C3 \u05D0 \U00010330 \U0001D11E", "e\u0301 \u03C3 \u05D0 \U00010330 \U0001D11E"},
+    };
+    for (const auto& [name, shown] : names)
+        EXPECT_EQ(SaveFailure(At("missing") / name),
+                  "cannot save \"" + At("missing").string() + "/" + shown + "\": No such file or directory");
+}
+
+// The characters that messages write out are those that Qt, which draws the message, counts as format
+// characters or line and paragraph separators: no more, no fewer.
+TEST(PrintableText, WritesOutExactlyQtsFormatCharactersAndSeparators) {
+    int differing = 0;
+    for (char32_t code = 0; code <= 0x10FFFF && differing < 5; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QChar::Category category = QChar::category(code);
+        const bool invisible = category == QChar::Other_Format || category == QChar::Separator_Line ||
+                               category == QChar::Separator_Paragraph;
+        const std::string shown =
+            fw::PrintableText(QStringView(QChar::fromUcs4(code)).toUtf8().toStdString());
+        if (shown.starts_with("\\u{") != invisible) {
+            ++differing;
+            ADD_FAILURE() << std::hex << "U+" << static_cast<std::uint32_t>(code) << " shown as " << shown;
+        }
+    }
 }
 
 // Saving over a device, a pipe, a socket or a folder would destroy it, and opening one may block.
