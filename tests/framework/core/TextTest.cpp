@@ -283,10 +283,14 @@ TEST(Len, CountsCharactersNotBytes) {
                       "a"),
               2);
     EXPECT_EQ(fw::Len("a\xE2\x82"), 3);
-    // Forms that look like sequences but are no characters count byte by byte: a surrogate, an
-    // overlong "/", a number beyond U+10FFFF. The same reading escapes them in messages.
+    // Forms that look like sequences but are no characters count byte by byte: the first and last
+    // surrogates, overlong "/", U+FFFF and U+0000, a number beyond U+10FFFF. The same reading escapes
+    // them in messages.
     EXPECT_EQ(fw::Len("\xED\xA0\x80"), 3);
+    EXPECT_EQ(fw::Len("\xED\xBF\xBF"), 3);
     EXPECT_EQ(fw::Len("\xE0\x80\xAF"), 3);
+    EXPECT_EQ(fw::Len("\xF0\x8F\xBF\xBF"), 4);
+    EXPECT_EQ(fw::Len("\xF0\x80\x80\x80"), 4);
     EXPECT_EQ(fw::Len("\xF4\x90\x80\x80"), 4);
     EXPECT_EQ(fw::Left("\xED\xA0\x80x", 1), "\xED");
 }

@@ -268,7 +268,9 @@ TEST_F(RecordTest, AnUnknownNameIsShownWithItsControlBytesWrittenOut) {
         {"bad\xff\xc0\xafutf8\xe2\x82", "\"bad\\xff\\xc0\\xafutf8\\xe2\\x82\" (entry at byte 14)"},
         {"next\xc2\x85line", "\"next\\xc2\\x85line\" (entry at byte 14)"},
         {"sur\xed\xa0\x80", "\"sur\\xed\\xa0\\x80\" (entry at byte 14)"},
+        {"last\xed\xbf\xbf", "\"last\\xed\\xbf\\xbf\" (entry at byte 14)"}, // U+DFFF, the last surrogate
         {"over\xe0\x80\xaf", "\"over\\xe0\\x80\\xaf\" (entry at byte 14)"},
+        {"wide\xf0\x8f\xbf\xbf", "\"wide\\xf0\\x8f\\xbf\\xbf\" (entry at byte 14)"}, // U+FFFF in four bytes
         {"big\xf4\x90\x80\x80", "\"big\\xf4\\x90\\x80\\x80\" (entry at byte 14)"},
         {"clef\xf0\x9d\x84\x9e", "\"clef\xf0\x9d\x84\x9e\" (entry at byte 14)"}, // past the first plane
         {"Wid\u2028th\u202E", "\"Wid\\u{2028}th\\u{202e}\" (entry at byte 14)"}, // a line break, a turn
