@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/gui/Helpers.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -7,7 +9,8 @@
 namespace fw {
 
 // Menu handlers registered under handler names. A name serves the menu item of that name, matched
-// without regard to case ("FilesaveText" serves "FileSaveText").
+// without regard to case ("FilesaveText" serves "FileSaveText"); a name added again in any case
+// replaces the handler.
 class MenuHandlers {
 public:
     void Add(const std::string& name, std::function<bool()> handler);
@@ -15,7 +18,7 @@ public:
     bool Handle(const std::string& name, bool* result = nullptr) const;
 
 private:
-    std::map<std::string, std::function<bool()>> handlers_; // key: lower-case name
+    std::map<std::string, std::function<bool()>, NoCaseLess> handlers_;
 };
 
 } // namespace fw

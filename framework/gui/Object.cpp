@@ -18,17 +18,6 @@ std::string Object::ClassName() const {
 
 void Object::CollectProperties(std::vector<const PropertyAccess*>&) const {}
 
-namespace {
-
-// Orders names without regard to case (ASCII), without copying them.
-bool NameBefore(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return lower(x) < lower(y); });
-}
-
-} // namespace
-
 const Object::PropertyAccess* Object::FindProperty(std::string_view name) const {
     using Entry = std::pair<std::string_view, const PropertyAccess*>;
     // Each class's properties sorted by name, one per name: made on the first lookup on an object of
@@ -45,7 +34,7 @@ const Object::PropertyAccess* Object::FindProperty(std::string_view name) const 
         // A class's own property goes before an ancestor's of the same name: it comes later in the
         // list, and the stable sort keeps it after the ancestor's.
         std::stable_sort(table.begin(), table.end(),
-                         [](const Entry& a, const Entry& b) { return NameBefore(a.first, b.first); });
+                         [](const Entry& a, const Entry& b) { return CompareNoCase(a.first, b.first) < 0; });
         std::vector<Entry> unique;
         for (const Entry& entry : table) {
             if (!unique.empty() && EqualsNoCase(unique.back().first, entry.first))
@@ -57,7 +46,7 @@ const Object::PropertyAccess* Object::FindProperty(std::string_view name) const 
     }
     const auto at =
         std::lower_bound(table.begin(), table.end(), name, [](const Entry& entry, std::string_view key) {
-            return NameBefore(entry.first, key);
+            return CompareNoCase(entry.first, key) < 0;
         });
     return at != table.end() && EqualsNoCase(at->first, name) ? at->second : nullptr;
 }
