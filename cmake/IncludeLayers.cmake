@@ -1,6 +1,7 @@
 # The layers, enforced: a file may include a header of its own folder, or of a library that its
 # target links (directly, or through what those libraries pass on to their users), and Qt's
-# headers only when Qt comes with what it links. Anything else stops the configure and the build
+# headers only when Qt comes with what it links; an include written <name> is held to the same
+# rule when it names a file of the source tree. Anything else stops the configure and the build
 # with the file and the include.
 #
 # quarvel_check_include_layers() reads the target graph once all targets are defined, writes what
@@ -202,26 +203,37 @@ function(_quarvel_run_include_check layers)
           endif()
           continue()
         endif()
-        if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        # "name" is looked for beside the file, then along the target's include paths; <name> along
+        # those paths and at the source root, and is a system header when found in none of them.
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+          set(name "${CMAKE_MATCH_1}")
+          set(written "\"${name}\"")
+          set(bases "${folder}" ${ROOTS_${target}})
+        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+          set(name "${CMAKE_MATCH_1}")
+          set(written "<${name}>")
+          set(bases ${ROOTS_${target}} ".")
+        else()
           continue()
         endif()
-        set(name "${CMAKE_MATCH_1}")
         set(found)
-        foreach(base IN ITEMS "${folder}" ${ROOTS_${target}})
+        foreach(base IN LISTS bases)
           cmake_path(APPEND ROOT "${base}" "${name}" OUTPUT_VARIABLE candidate)
-          if(EXISTS "${candidate}")
+          if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
             cmake_path(NORMAL_PATH candidate OUTPUT_VARIABLE found)
             break()
           endif()
         endforeach()
         if(NOT found)
-          list(APPEND faults "${shown} includes \"${name}\": found in none of the folders ${target} sees")
+          if(written MATCHES "^\"")
+            list(APPEND faults "${shown} includes ${written}: found in none of the folders ${target} sees")
+          endif()
           continue()
         endif()
         cmake_path(RELATIVE_PATH found BASE_DIRECTORY "${ROOT}" OUTPUT_VARIABLE header)
         cmake_path(GET header PARENT_PATH owner)
         if(NOT owner IN_LIST VISIBLE_${target})
-          list(APPEND faults "${shown} includes \"${name}\": a header of ${owner}/, outside what ${target} links")
+          list(APPEND faults "${shown} includes ${written}: a header of ${owner}/, outside what ${target} links")
         elseif(NOT owner IN_LIST LIBRARY_FOLDERS)
           list(APPEND pending "${header}")
         endif()
