@@ -4,38 +4,23 @@
 
 namespace analysis {
 
-std::string SavedReportHeader() {
+void WriteSavedReport(const SavedReportSource& source, const SavedReportFile& file) {
     const std::string tab = fw::Chr(9);
-    return "#" + tab + "EigenValue" + tab + "alpha" + tab + "beta" + tab + "gamma" + tab + "trd" + tab +
-           "plg";
-}
-
-std::string SavedReportTableLine(const std::function<std::string(std::int64_t)>& cell,
-                                 std::int64_t columnCount) {
-    std::string line;
-    for (std::int64_t column = 0; column < columnCount; ++column) {
-        line += cell(column);
-        if (column < columnCount - 1)
-            line += '\t';
+    file.writeLine("#" + tab + "EigenValue" + tab + "alpha" + tab + "beta" + tab + "gamma" + tab + "trd" +
+                   tab + "plg");
+    for (std::int64_t row = 0; row < source.rowCount(); ++row) {
+        std::string line;
+        for (std::int64_t column = 0; column < source.columnCount(); ++column) {
+            line += source.cell(row, column);
+            if (column < source.columnCount() - 1)
+                line += tab;
+        }
+        file.writeLine(line);
     }
-    return line;
-}
-
-SavedReportContent BuildSavedReport(const std::vector<std::vector<std::string>>& rows,
-                                    std::int64_t columnCount, const std::string& areaText) {
-    SavedReportContent content;
-    content.lines.push_back(SavedReportHeader());
-    for (const std::vector<std::string>& row : rows)
-        content.lines.push_back(SavedReportTableLine(
-            [&row](std::int64_t column) {
-                // A row's missing cells are empty.
-                return column < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(column)]
-                                                                      : std::string();
-            },
-            columnCount));
-    content.lines.push_back(kSavedReportRule);
-    content.notes = fw::EndOfLine() + areaText;
-    return content;
+    file.writeLine(std::string(48, '-'));
+    // An empty line, then the notes exactly as they stand.
+    file.write(fw::EndOfLine());
+    source.notes(file.write);
 }
 
 } // namespace analysis

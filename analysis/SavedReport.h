@@ -3,29 +3,33 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace analysis {
 
 inline const std::string kDefaultSaveName = "Quarvel output.txt";
 
-// The file's lines, one at a time, so that Save Text writes each as it reads the table: the header
-// (the file always names all seven columns, whatever the table shows), one line per table row, the rule.
-std::string SavedReportHeader();
-// Cells 0..columnCount-1 of a row, Tab-separated; `cell` gives a column's text.
-std::string SavedReportTableLine(const std::function<std::string(std::int64_t)>& cell,
-                                 std::int64_t columnCount);
-inline const std::string kSavedReportRule(48, '-');
+// Takes a piece of text.
+using TextSink = std::function<void(const std::string& text)>;
 
-// What Save Text writes: each of `lines` with WriteLine, in order, then `notes` with one Write.
-struct SavedReportContent {
-    std::vector<std::string> lines;
-    std::string notes;
+// What Save Text writes out, read as it is written: the results table's counts and cells (each call
+// asks the table anew), and the notes, which hand their text to a sink in pieces.
+struct SavedReportSource {
+    std::function<std::int64_t()> rowCount;
+    std::function<std::int64_t()> columnCount;
+    std::function<std::string(std::int64_t row, std::int64_t column)> cell;
+    std::function<void(const TextSink& write)> notes;
 };
 
-// The header, one Tab-separated line per table row (cells 0..columnCount-1; a row's missing cells are
-// empty), the rule, then a line ending and the text area's text exactly as it stands.
-SavedReportContent BuildSavedReport(const std::vector<std::vector<std::string>>& rows,
-                                    std::int64_t columnCount, const std::string& areaText);
+// Where it goes: a line followed by the file's line end, and text as it stands.
+struct SavedReportFile {
+    TextSink writeLine;
+    TextSink write;
+};
+
+// The saved report, each part written as it is read, so that the file's content is never gathered
+// whole: the header (it always names all seven columns, whatever the table shows), one line per table
+// row (cells 0..columnCount-1, Tab-separated), the rule, then a line ending and the notes exactly as
+// they stand.
+void WriteSavedReport(const SavedReportSource& source, const SavedReportFile& file);
 
 } // namespace analysis

@@ -1,5 +1,4 @@
 #include "analysis/SavedReport.h"
-#include "framework/core/Text.h"
 #include "framework/gui/System.h"
 #include "ui/FileTypes1.h"
 #include "ui/Window1.h"
@@ -12,17 +11,19 @@ bool Window1::FilesaveText_Action() {
     if (!file)
         return false;
     const std::shared_ptr<fw::TextOutputStream> stream = fw::TextOutputStream::Create(file);
-
-    // Each line goes out as it is read: the file's content is never gathered whole.
     const std::shared_ptr<fw::Listbox> table = ResultsTable();
-    stream->WriteLine(analysis::SavedReportHeader());
-    for (std::int64_t row = 0; row < table->ListCount(); ++row)
-        stream->WriteLine(analysis::SavedReportTableLine(
-            [&](std::int64_t column) { return table->Cell(row, column); }, table->ColumnCount()));
-    stream->WriteLine(analysis::kSavedReportRule);
-    // An empty line, then the area's text exactly as it stands.
-    stream->Write(fw::EndOfLine());
-    ReportArea()->WriteText([&](const std::string& piece) { stream->Write(piece); });
+    const std::shared_ptr<fw::TextArea> area = ReportArea();
+    analysis::WriteSavedReport(
+        {
+            [&] { return table->ListCount(); },
+            [&] { return table->ColumnCount(); },
+            [&](std::int64_t row, std::int64_t column) { return table->Cell(row, column); },
+            [&](const analysis::TextSink& write) { area->WriteText(write); },
+        },
+        {
+            [&](const std::string& line) { stream->WriteLine(line); },
+            [&](const std::string& text) { stream->Write(text); },
+        });
     stream->Close();
     return true;
 }
