@@ -1,6 +1,7 @@
 // Calculate and entry mirroring, typed into the real window as a user would: keys into the focused
 // field, Tab through the upper triangle, Return for the default button.
 
+#include "GoldenReports.h"
 #include "Window1Fixture.h"
 
 #include <QClipboard>
@@ -17,11 +18,8 @@ const std::string kNotEnoughEntries = "There are not enough entries to do a calc
 const std::string kAssumingTwoByTwo =
     "Assuming a 2x2 matrix is being entered because entries are missing for a 3x3 matrix";
 
-// diag(3, 2, 1): no rotation, so the eigenpairs and invariants are exact.
-const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
-const std::string kDiagonalReport =
-    Lines({"Matrix as entered:", "", "\t3\t0\t0", "\t0\t2\t0", "\t0\t0\t1", "", "1st invariant = \t6",
-           "2nd invariant = \t-11", "3rd invariant = \t6", kNormalize});
+using golden::kDiagonal;
+using golden::kDiagonalReport;
 
 struct EntryCase {
     const char* name;

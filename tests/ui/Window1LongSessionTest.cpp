@@ -1,6 +1,7 @@
 // A long session and a long value: what the user sees after many runs, a value of tens of thousands of
 // digits in the report, and the report area's wrapping of ordinary text beside it.
 
+#include "GoldenReports.h"
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
@@ -13,13 +14,10 @@
 
 namespace {
 
-const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
-const std::string kDiagonalReport =
-    Lines({"Matrix as entered:", "", "\t3\t0\t0", "\t0\t2\t0", "\t0\t0\t1", "", "1st invariant = \t6",
-           "2nd invariant = \t-11", "3rd invariant = \t6",
-           "(to normalize the eigenvalues to 1, divide each by the 1st invariant)"});
-const std::string kHeader = "#\tEigenValue\talpha\tbeta\tgamma\ttrd\tplg";
-const std::string kRule = "------------------------------------------------";
+using golden::kDiagonal;
+using golden::kDiagonalReport;
+using golden::kSavedHeader;
+using golden::kSavedRule;
 
 class LongSessionTest : public Window1Fixture {
 protected:
@@ -79,9 +77,9 @@ TEST_F(LongSessionTest, AfterManyRunsTheLastRunShowsAndTheNotesSaveByteForByte) 
         reports += kDiagonalReport;
     ASSERT_EQ(window->TextArea1()->Text(), notes + reports);
     const std::string saved = SaveTextTo(dir_.filePath("session.txt").toStdString());
-    const std::string tail = Lines({"3\t1\t0\t0\t1", "\t\t\t\t", kRule, ""}) + notes + reports;
+    const std::string tail = Lines({"3\t1\t0\t0\t1", "\t\t\t\t", kSavedRule, ""}) + notes + reports;
     ASSERT_GE(saved.size(), tail.size());
-    EXPECT_EQ(saved.substr(0, kHeader.size() + 1), kHeader + "\n");
+    EXPECT_EQ(saved.substr(0, kSavedHeader.size() + 1), kSavedHeader + "\n");
     EXPECT_TRUE(saved.substr(saved.size() - tail.size()) == tail) << "the table's end, the rule and the area";
     // Header 38, per run three rows of 10 and a blank row of 5, rule 49, empty line 1, notes 26.
     EXPECT_EQ(saved.size(), 38u + 40 * 35 + 49 + 1 + 26 + 40 * 171);

@@ -1,6 +1,7 @@
 // Save Text and Paste Matrix through their shortcuts, and the menu-item accessors.
 
 #include "FileSizeLimit.h"
+#include "GoldenReports.h"
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
@@ -14,13 +15,10 @@
 
 namespace {
 
-const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
-const std::string kHeader = "#\tEigenValue\talpha\tbeta\tgamma\ttrd\tplg";
-const std::string kRule = "------------------------------------------------";
-const std::string kDiagonalReport =
-    Lines({"Matrix as entered:", "", "\t3\t0\t0", "\t0\t2\t0", "\t0\t0\t1", "", "1st invariant = \t6",
-           "2nd invariant = \t-11", "3rd invariant = \t6",
-           "(to normalize the eigenvalues to 1, divide each by the 1st invariant)"});
+using golden::kDiagonal;
+using golden::kDiagonalReport;
+using golden::kSavedHeader;
+using golden::kSavedRule;
 
 class Window1MenuTest : public Window1Fixture {
 protected:
@@ -54,14 +52,14 @@ TEST_F(Window1MenuTest, SaveTextWritesTheTableARuleAndTheWholeReportArea) {
     const std::string saved = SaveByShortcut();
     ASSERT_EQ(services->saveDialogs.size(), 1u);
     EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
-    EXPECT_EQ(saved,
-              Lines({kHeader, "1\t3\t1\t0\t0", "2\t2\t0\t1\t0", "3\t1\t0\t0\t1", "\t\t\t\t", kRule, ""}) +
-                  kDiagonalReport);
+    EXPECT_EQ(saved, Lines({kSavedHeader, "1\t3\t1\t0\t0", "2\t2\t0\t1\t0", "3\t1\t0\t0\t1", "\t\t\t\t",
+                            kSavedRule, ""}) +
+                         kDiagonalReport);
     EXPECT_EQ(window->Listbox1()->ListCount(), 4) << "saving changes nothing";
 }
 
 TEST_F(Window1MenuTest, SaveTextOfAnUntouchedWindowHoldsHeaderAndRule) {
-    EXPECT_EQ(SaveByShortcut(), Lines({kHeader, kRule}) + fw::EndOfLine());
+    EXPECT_EQ(SaveByShortcut(), Lines({kSavedHeader, kSavedRule}) + fw::EndOfLine());
 }
 
 // Notes as the area holds them: a no-break space is saved as a space, a line separator (typed or
@@ -79,7 +77,7 @@ TEST_F(Window1MenuTest, SaveTextWritesTheNotesAsTheAreaGivesThemOut) {
     ASSERT_EQ(edit->document()->blockCount(), 3) << "the separator stays within its paragraph";
 
     const std::string notes = "Notes: one\n\n\xF0\x9F\x98\x80 two x\ny\xEF\xBF\xBC?z";
-    EXPECT_EQ(SaveByShortcut(), Lines({kHeader, kRule, ""}) + notes);
+    EXPECT_EQ(SaveByShortcut(), Lines({kSavedHeader, kSavedRule, ""}) + notes);
     EXPECT_EQ(window->TextArea1()->Text(), notes);
 }
 
@@ -89,7 +87,8 @@ TEST_F(Window1MenuTest, SaveTextKeepsACharacterWholeWhereLongNotesArePartedForWr
         const std::string notes = std::string(before, 'a') + "\xF0\x9F\x98\x80"
                                                              "b"; // 😀
         window->TextArea1()->Text(notes);
-        EXPECT_TRUE(SaveByShortcut() == Lines({kHeader, kRule, ""}) + notes) << before << " units before it";
+        EXPECT_TRUE(SaveByShortcut() == Lines({kSavedHeader, kSavedRule, ""}) + notes)
+            << before << " units before it";
     }
 }
 
@@ -100,9 +99,9 @@ TEST_F(Window1MenuTest, SaveTextWritesAllSevenColumnsAfterARunWithAlt) {
     // The first run's angle cells were written while five columns showed.
     const std::vector<std::string> run = {"1\t3\t1\t0\t0\t000\t000", "2\t2\t0\t1\t0\t090\t000",
                                           "3\t1\t0\t0\t1\t090\t090", "\t\t\t\t\t\t"};
-    EXPECT_EQ(SaveByShortcut(),
-              Lines({kHeader, run[0], run[1], run[2], run[3], run[0], run[1], run[2], run[3], kRule, ""}) +
-                  kDiagonalReport + kDiagonalReport);
+    EXPECT_EQ(SaveByShortcut(), Lines({kSavedHeader, run[0], run[1], run[2], run[3], run[0], run[1], run[2],
+                                       run[3], kSavedRule, ""}) +
+                                    kDiagonalReport + kDiagonalReport);
 }
 
 TEST_F(Window1MenuTest, CancellingTheSaveDialogWritesNothing) {

@@ -4,6 +4,7 @@
 // changes at least one of them.
 
 #include "GoldenDesigns.h"
+#include "GoldenReports.h"
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
@@ -257,9 +258,6 @@ TEST_F(ResultsTest, ARunWithAltSetsTheAngleHeadingsAgain) {
     EXPECT_EQ(list->Heading(6), "dip");
 }
 
-const std::string kFileHeader = "#\tEigenValue\talpha\tbeta\tgamma\ttrd\tplg";
-const std::string kFileRule = "------------------------------------------------";
-
 class SaveTextWrites : public ResultsTest {
 protected:
     void SetUp() override {
@@ -270,12 +268,12 @@ protected:
 
 TEST_F(SaveTextWrites, TheShownColumnsTheRuleAndTheReportsByteForByte) {
     Calculate(kStress, false);
-    EXPECT_EQ(SaveText(), kFileHeader + kEol +                                            //
+    EXPECT_EQ(SaveText(), golden::kSavedHeader + kEol +                                   //
                               "1\t33.5636808761339\t-0.95841\t-0.1423\t0.24738" + kEol +  //
                               "2\t-11.3932353939778\t0.22103\t-0.91844\t0.32805" + kEol + //
                               "3\t-29.8704454821561\t0.18052\t0.36909\t0.91169" + kEol +  //
                               "\t\t\t\t" + kEol +                                         //
-                              kFileRule + kEol +                                          //
+                              golden::kSavedRule + kEol +                                 //
                               kEol + Joined(kStressReport));
 
     // A 2x2 run with Alt, then a note without a line end: every row now has seven cells, the first
@@ -285,7 +283,7 @@ TEST_F(SaveTextWrites, TheShownColumnsTheRuleAndTheReportsByteForByte) {
     Click(area);
     QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(area, "Checked by hand");
-    EXPECT_EQ(SaveText(), kFileHeader + kEol +                                                            //
+    EXPECT_EQ(SaveText(), golden::kSavedHeader + kEol +                                                   //
                               "1\t33.5636808761339\t-0.95841\t-0.1423\t0.24738\t188.45\t014.32" + kEol +  //
                               "2\t-11.3932353939778\t0.22103\t-0.91844\t0.32805\t283.53\t019.15" + kEol + //
                               "3\t-29.8704454821561\t0.18052\t0.36909\t0.91169\t063.94\t065.74" + kEol +  //
@@ -293,7 +291,7 @@ TEST_F(SaveTextWrites, TheShownColumnsTheRuleAndTheReportsByteForByte) {
                               "1\t14.9129187170894\t0.87208\t-0.48936\t\t\t" + kEol +                     //
                               "2\t4.83708128291057\t0.48936\t0.87208\t\t\t" + kEol +                      //
                               "\t\t\t\t\t\t" + kEol +                                                     //
-                              kFileRule + kEol +                                                          //
+                              golden::kSavedRule + kEol +                                                 //
                               kEol + Joined(kStressReport) + Joined(kTwoByTwoReport) + "Checked by hand");
 }
 

@@ -1,6 +1,7 @@
 // Where the table and the report area stand after a run, in panes the user has resized with the
 // splitter and with notes that hold more than ASCII.
 
+#include "GoldenReports.h"
 #include "Window1Fixture.h"
 
 #include <QPlainTextEdit>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const std::array<std::string, 6> kDiagonal{"3", "0", "0", "2", "0", "1"};
+using golden::kDiagonal;
 const std::string kAssumingTwoByTwo =
     "Assuming a 2x2 matrix is being entered because entries are missing for a 3x3 matrix";
 
