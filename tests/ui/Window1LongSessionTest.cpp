@@ -66,10 +66,10 @@ TEST_F(LongSessionTest, AfterManyRunsTheLastRunShowsAndTheNotesSaveByteForByte) 
         Press(Qt::Key_Return);
 
     EXPECT_EQ(TopRow(), 156) << "the fortieth run's first row";
-    const int notesUnits = 20; // "Notes: é σ € " 13, the emoji 2, " end" and the line end 5
-    const int reportUnits = 171;
-    EXPECT_EQ(TopLine(), std::make_pair(notesUnits + 39 * reportUnits, std::string("Matrix as entered:")));
-    EXPECT_EQ(Edit()->textCursor().position(), notesUnits) << "the caret stays after the notes";
+    // The notes are 20 units ("Notes: é σ € " 13, the emoji 2, " end" and the line end 5), each
+    // report 171: the fortieth starts at 20 + 39 × 171.
+    EXPECT_EQ(TopLine(), std::make_pair(6689, std::string("Matrix as entered:")));
+    EXPECT_EQ(Edit()->textCursor().position(), 20) << "the caret stays after the notes";
     EXPECT_FALSE(Edit()->textCursor().hasSelection());
 
     std::string reports;
@@ -81,8 +81,9 @@ TEST_F(LongSessionTest, AfterManyRunsTheLastRunShowsAndTheNotesSaveByteForByte) 
     ASSERT_GE(saved.size(), tail.size());
     EXPECT_EQ(saved.substr(0, kSavedHeader.size() + 1), kSavedHeader + "\n");
     EXPECT_TRUE(saved.substr(saved.size() - tail.size()) == tail) << "the table's end, the rule and the area";
-    // Header 38, per run three rows of 10 and a blank row of 5, rule 49, empty line 1, notes 26.
-    EXPECT_EQ(saved.size(), 38u + 40 * 35 + 49 + 1 + 26 + 40 * 171);
+    // Header 38, per run three rows of 10 and a blank row of 5, rule 49, empty line 1, notes 26, and
+    // the reports: 38 + 40 × 35 + 49 + 1 + 26 + 40 × 171 bytes.
+    EXPECT_EQ(saved.size(), 8354u);
 }
 
 // A value longer than any line, in the report: it stays whole, and the lines around it keep their
