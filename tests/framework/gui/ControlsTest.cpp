@@ -15,7 +15,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -92,28 +92,29 @@ TEST_F(ControlsTest, AListKeepsCellsBeyondItsShownColumnsAndShowsThemWhenWidened
     EXPECT_THROW(list->ColumnCount(-1), fw::OutOfBoundsException);
 }
 
-// The percentages are of the shown columns' total, so five shown columns of seven still fill the list.
+// The percentages are of the shown columns' total, so five shown columns of seven still fill the list;
+// each width is rounded to the nearest point.
 TEST_F(ControlsTest, ColumnWidthsArePercentagesOfTheListsWidth) {
     auto list = PartsList();
     QTableView* view = View(*list);
-    auto expectWidths = [&](int columns) {
-        const double inner = view->viewport()->width();
-        const double whole = 8 + 15.33 * (columns - 1);
-        QHeaderView* header = view->horizontalHeader();
-        ASSERT_EQ(header->count(), columns);
-        EXPECT_EQ(header->sectionSize(0), std::lround(8 * inner / whole));
-        for (int column = 1; column < columns; ++column)
-            EXPECT_EQ(header->sectionSize(column), std::lround(15.33 * inner / whole)) << column;
-        EXPECT_NEAR(header->length(), inner, columns);
+    const QHeaderView* header = view->horizontalHeader();
+    const auto widths = [&] {
+        std::vector<int> shown;
+        for (int column = 0; column < header->count(); ++column)
+            shown.push_back(header->sectionSize(column));
+        return shown;
     };
-    ASSERT_GT(view->viewport()->width(), 400);
-    expectWidths(5);
+    ASSERT_EQ(view->viewport()->width(), 468);
+    // Of 8 + 4 × 15.33 = 69.32: 54.01 and 103.50 (just below one half).
+    EXPECT_EQ(widths(), (std::vector<int>{54, 103, 103, 103, 103}));
     list->ColumnCount(7);
-    expectWidths(7);
-    const int before = view->horizontalHeader()->sectionSize(1);
+    // Of 99.98: 37.45 and 71.76.
+    EXPECT_EQ(widths(), (std::vector<int>{37, 72, 72, 72, 72, 72, 72}));
     list->Width(682);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->horizontalHeader()->sectionSize(1) > before; }));
-    expectWidths(7);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->viewport()->width() == 680 && header->sectionSize(1) > 72; }));
+    // Of 99.98 again, on 680 points: 54.41 and 104.26.
+    EXPECT_EQ(widths(), (std::vector<int>{54, 104, 104, 104, 104, 104, 104}));
 }
 
 // Widths set by code, past what a record may hold, are held to its bounds: the columns' sum cannot
@@ -359,7 +360,8 @@ TEST_F(ControlsTest, ALabelShowsItsTextAsDesigned) {
 }
 
 // A multi-line text that overflows its box at the designed size is drawn smaller instead of cut off,
-// and gets its designed size back once the box is large enough.
+// and gets its designed size back once the box is large enough. A label drawn on one line and then
+// made multi-line is fitted anew.
 TEST_F(ControlsTest, AMultiLineLabelShrinksItsTextToFitItsBox) {
     std::string words;
     for (int i = 0; i < 12; ++i)
@@ -379,6 +381,13 @@ TEST_F(ControlsTest, AMultiLineLabelShrinksItsTextToFitItsBox) {
     EXPECT_LE(native->heightForWidth(native->width()), native->height());
     label->Height(designedHeight);
     EXPECT_EQ(native->font().pixelSize(), 11);
+
+    label->SetPropertyValue("MultiLine", fw::PropertyValue(false));
+    label->Height(designedHeight - 8);
+    ASSERT_EQ(native->font().pixelSize(), 11) << "one line needs no fitting";
+    label->SetPropertyValue("MultiLine", fw::PropertyValue(true));
+    EXPECT_LT(native->font().pixelSize(), 11);
+    EXPECT_LE(native->heightForWidth(native->width()), native->height());
 }
 
 TEST_F(ControlsTest, TabFollowsTabIndexWithinEachParent) {
