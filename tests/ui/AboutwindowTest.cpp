@@ -91,25 +91,51 @@ TEST_F(AboutwindowTest, IsBuiltFromItsRecordsAndFoundAgainWhileOpen) {
     EXPECT_EQ(window->Controls().size(), 5u);
 }
 
-// The About command through the application's handler, as the menu item runs it.
+// The About command as the menu item runs it: alone, through the application's handler, or as the
+// user starts Quarvel, from the main window's menu, the main window where the platform puts a new
+// window. The offscreen platform draws a frame 2 wide around each window.
 class AboutCommandTest : public ShellFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
+    void StartAlone() {
         NewAppInstance();
         ApplicationAddMenuHandlers();
         ASSERT_NE(App::Instance(), nullptr);
     }
-    // The About window that the command shows.
-    static std::shared_ptr<fw::Window> ChooseAbout() {
-        bool result = false;
-        EXPECT_TRUE(App::Instance()->HandleMenu("WindowAboutQuarvel", &result));
-        EXPECT_TRUE(result);
-        return fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
+    void StartWithTheMainWindow() {
+        StartupSteps steps;
+        steps.runEventLoop = [] {};
+        Main(steps);
+        main = fw::GetImplicitWindow("Window1.Window1");
+        ASSERT_NE(main, nullptr);
+        testing_support::ShowAndActivate(*main);
     }
+    // The About window that the command shows, once it has the keyboard.
+    std::shared_ptr<fw::Window> ChooseAbout() const {
+        if (main) {
+            for (QAction* menu : main->NativeWindow()->menuBar()->actions())
+                if (menu->text() == "Window" && menu->menu())
+                    for (QAction* item : menu->menu()->actions())
+                        if (item->text() == "About Quarvel")
+                            item->trigger();
+        } else {
+            bool result = false;
+            EXPECT_TRUE(App::Instance()->HandleMenu("WindowAboutQuarvel", &result));
+            EXPECT_TRUE(result);
+        }
+        const auto about = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
+        EXPECT_NE(about, nullptr);
+        // Not qWaitForWindowActive: a dialog counts as active while the window it is kept above is.
+        if (about) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == about->NativeWindow(); }));
+        }
+        return about;
+    }
+    std::shared_ptr<fw::Window> main;
 };
 
 TEST_F(AboutCommandTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClosed) {
+    ASSERT_NO_FATAL_FAILURE(StartAlone());
     const auto first = ChooseAbout();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first->NativeWindow()));
@@ -131,64 +157,8 @@ TEST_F(AboutCommandTest, AboutShowsOneWindowWhileItIsOpenAndANewOneAfterItIsClos
     EXPECT_TRUE(services->messages.empty());
 }
 
-// The About window has no menu bar of its own, and shows none: Escape or the close-window key close it,
-// and the application's menu shortcuts work while it is in front.
-TEST_F(AboutCommandTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
-    const auto open = [] {
-        const auto shown = ChooseAbout();
-        EXPECT_NE(shown, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(shown->NativeWindow()));
-        return shown;
-    };
-
-    for (const QKeyCombination key :
-         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        const auto about = open();
-        QTest::keyClick(about->NativeWindow(), key.key(), key.keyboardModifiers());
-        EXPECT_FALSE(about->IsOpen());
-        EXPECT_EQ(fw::GetImplicitWindow("Aboutwindow.Aboutwindow"), nullptr);
-    }
-
-    const auto about = open();
-    EXPECT_EQ(about->NativeWindow()->menuWidget(), nullptr);
-    EXPECT_EQ(about->NativeWindow()->size(), DesignedSize());
-    ExpectCtrlQQuitsFrom(*about);
-    EXPECT_TRUE(services->messages.empty());
-}
-
-// Quarvel as the user starts it: the main window where the platform puts a new window, About chosen
-// from its menu. The offscreen platform draws a frame 2 wide around each window.
-class AboutOverTheMainWindowTest : public ShellFixture {
-protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        StartupSteps steps;
-        steps.runEventLoop = [] {};
-        Main(steps);
-        main = fw::GetImplicitWindow("Window1.Window1");
-        ASSERT_NE(main, nullptr);
-        testing_support::ShowAndActivate(*main);
-    }
-    std::shared_ptr<fw::Window> ChooseAbout() const {
-        for (QAction* menu : main->NativeWindow()->menuBar()->actions())
-            if (menu->text() == "Window" && menu->menu())
-                for (QAction* item : menu->menu()->actions())
-                    if (item->text() == "About Quarvel")
-                        item->trigger();
-        const auto about = fw::GetImplicitWindow("Aboutwindow.Aboutwindow");
-        EXPECT_NE(about, nullptr);
-        // Not qWaitForWindowActive: a dialog counts as active while the window it is kept above is.
-        if (about) {
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return QApplication::activeWindow() == about->NativeWindow(); }));
-        }
-        return about;
-    }
-    std::shared_ptr<fw::Window> main;
-};
-
-TEST_F(AboutOverTheMainWindowTest, AboutIsADialogAboveTheMainWindowCentredOnItAndPlacedAgainWhenRebuilt) {
+TEST_F(AboutCommandTest, AboutIsADialogAboveTheMainWindowCentredOnItAndPlacedAgainWhenRebuilt) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheMainWindow());
     QMainWindow* mainNative = main->NativeWindow();
     EXPECT_EQ(mainNative->windowType(), Qt::Window);
     EXPECT_EQ(mainNative->parentWidget(), nullptr);
@@ -223,9 +193,29 @@ TEST_F(AboutOverTheMainWindowTest, AboutIsADialogAboveTheMainWindowCentredOnItAn
     EXPECT_TRUE(services->messages.empty());
 }
 
-// Above the main window, About still closes by its keys, comes back to the keyboard when chosen again,
-// and the menu's shortcuts work from it.
-TEST_F(AboutOverTheMainWindowTest, AboutClosesByItsKeysTakesTheKeyboardAndCtrlQInItQuits) {
+struct AboutPlace {
+    const char* name;
+    bool withTheMainWindow;
+};
+
+void PrintTo(const AboutPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class AboutKeysTest : public AboutCommandTest, public testing::WithParamInterface<AboutPlace> {
+protected:
+    void SetUp() override {
+        AboutCommandTest::SetUp();
+        if (GetParam().withTheMainWindow)
+            ASSERT_NO_FATAL_FAILURE(StartWithTheMainWindow());
+        else
+            ASSERT_NO_FATAL_FAILURE(StartAlone());
+    }
+};
+
+// About has no menu bar of its own and shows none: Escape or the close-window key close it, chosen
+// again it comes back to the keyboard, and the application's menu shortcuts work while it is in front.
+TEST_P(AboutKeysTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
     for (const QKeyCombination key :
          {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
@@ -233,18 +223,29 @@ TEST_F(AboutOverTheMainWindowTest, AboutClosesByItsKeysTakesTheKeyboardAndCtrlQI
         ASSERT_NE(about, nullptr);
         QTest::keyClick(about->NativeWindow(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(about->IsOpen());
-        EXPECT_TRUE(main->IsOpen());
-        EXPECT_TRUE(main->NativeWindow()->isVisible());
+        EXPECT_EQ(fw::GetImplicitWindow("Aboutwindow.Aboutwindow"), nullptr);
+        if (main) {
+            EXPECT_TRUE(main->IsOpen());
+            EXPECT_TRUE(main->NativeWindow()->isVisible());
+        }
     }
 
-    // Chosen again while the main window has the keyboard, the open About window takes it back.
     const auto about = ChooseAbout();
     ASSERT_NE(about, nullptr);
-    main->NativeWindow()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main->NativeWindow(); }));
-    EXPECT_EQ(ChooseAbout(), about);
+    EXPECT_EQ(about->NativeWindow()->menuWidget(), nullptr);
+    EXPECT_EQ(about->NativeWindow()->size(), DesignedSize());
+    if (main) {
+        // Chosen again while the main window has the keyboard, the open About window takes it back.
+        main->NativeWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main->NativeWindow(); }));
+        EXPECT_EQ(ChooseAbout(), about);
+    }
     ExpectCtrlQQuitsFrom(*about);
     EXPECT_TRUE(services->messages.empty());
 }
+
+const AboutPlace kAboutPlaces[] = {{"Alone", false}, {"OverTheMainWindow", true}};
+INSTANTIATE_TEST_SUITE_P(Places, AboutKeysTest, testing::ValuesIn(kAboutPlaces),
+                         [](const testing::TestParamInfo<AboutPlace>& place) { return place.param.name; });
 
 } // namespace
