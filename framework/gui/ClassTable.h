@@ -51,7 +51,7 @@ inline const ClassInfo& LookupClass(std::string_view name, void (*ctblinit)()) {
 
 // The open window of the class registered under className or, when none is open, a new one of the
 // class that lookup gives. Constructing it raises its creation events, so the window is whole when
-// this returns; it is kept nowhere but in the runtime's list of open windows.
+// this returns; it is kept nowhere but in the list of open windows (OpenWindows.h).
 template <class W>
 std::shared_ptr<W> ImplicitWindow(std::string_view className, const ClassInfo& (*lookup)()) {
     std::shared_ptr<Object> window = GetImplicitWindow(className);

@@ -320,7 +320,7 @@ void Window::Native::Closed() {
         return;
     open = false;
     pressTaken = false;
-    // Last: the runtime's reference may be the window's last one.
+    // Last: the open-window list's reference may be the window's last one.
     detail::UnregisterOpenWindow(*owner);
 }
 
