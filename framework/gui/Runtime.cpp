@@ -16,6 +16,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <typeinfo>
@@ -107,6 +108,9 @@ void RunHandler(const std::function<void()>& handler) {
 }
 
 void RuntimeInit(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) would end the program by SIGXFSZ, taking the
+    // session's unsaved notes with it; ignored, the write fails with EFBIG and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (QCoreApplication::instance())
         return;
     // QApplication keeps a reference to the count; the application lives as long as the process.

@@ -14,7 +14,8 @@ class Window;
 
 // The runtime's start-up and exit steps, in the order a program's main() calls them.
 
-// Makes the application (QApplication) from the process's arguments.
+// Makes the application (QApplication) from the process's arguments. From here on the process
+// ignores SIGXFSZ: a write past the file-size limit fails instead of ending the program.
 void RuntimeInit(int argc, char** argv);
 
 // The initialiser pass: runs the program's initialisers in order. The first one that raises stops

@@ -1,5 +1,5 @@
-// Start-up: the order of its effects, the About binding, and a failure at any step reported with
-// the rest skipped.
+// Start-up: the order of its effects, the About binding, a failure at any step reported with the
+// rest skipped, and the process's own settings.
 
 #include "ShellFixture.h"
 #include "framework/core/Exceptions.h"
@@ -12,11 +12,19 @@
 #include "ui/Window1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -186,6 +194,64 @@ TEST_F(StartupTest, TheProcessExitsWithZeroAfterANormalRunAndNonZeroAfterAFailed
     failing.runEventLoop = [&] { eventLoopRan = true; };
     EXPECT_NE(QuarvelMain(1, argv, failing), 0);
     ExpectStoppedAfterTheFileTypeStep(*services, eventLoopRan, "the type registry is unavailable");
+}
+
+// Under a file-size limit (ulimit -f) a long session's Save Text fails with the reason, and the
+// program goes on: it ignores SIGXFSZ from start-up on. Run in a child process that sets the limit
+// and leaves the signal as any process starts with it; the child tells what it showed.
+TEST_F(StartupTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("notes.txt").toStdString();
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::signal(SIGXFSZ, SIG_DFL); // as a process starts, whatever this test process did
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        StartupSteps steps;
+        steps.runEventLoop = [&] {
+            const auto window = fw::GetImplicitWindow("Window1.Window1");
+            std::string notes;
+            while (notes.size() < 200 * 1024)
+                notes += "a line of field notes\n";
+            Window1::Instance()->TextArea1()->Text(notes);
+            services->saveAnswers.push_back(path);
+            testing_support::ShowAndActivate(*window);
+            if (QAction* save = MenuAction(*window->NativeWindow(), "&File", "Save Text"))
+                save->trigger();
+            else
+                services->messages.push_back("(no Save Text item)");
+        };
+        char program[] = "quarvel";
+        char* argv[] = {program, nullptr};
+        const int status = QuarvelMain(1, argv, steps);
+        std::string shown;
+        for (const std::string& message : services->messages)
+            shown += message + "\n";
+        shown += "exit status " + std::to_string(status);
+        ::_exit(::write(pipe[1], shown.data(), shown.size()) == static_cast<ssize_t>(shown.size()) ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? std::string("ended by ") + ::strsignal(WTERMSIG(status))
+                                : "status " + std::to_string(status));
+    EXPECT_EQ(shown, "An exception of class IOException was not handled.\n\ncannot save \"" + path +
+                         "\": File too large\nexit status 0");
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.join(" ").toStdString(), "") << "no temporary file is left";
 }
 
 } // namespace
