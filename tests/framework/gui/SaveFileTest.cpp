@@ -2,145 +2,48 @@
 // saved file keeps of the one it replaces, and the folder held for the whole save. Permission cases
 // run in a child process as an ordinary user; when the tests run as root, the child takes the uid
 // and gid of "nobody".
+#include "AsUser.h"
 #include "FileContents.h"
-#include "framework/core/Exceptions.h"
+#include "SavedFiles.h"
 #include "framework/gui/System.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing_support;
 
 constexpr uid_t kNobody = 65534;
 
 bool Root() {
-    return ::geteuid() == 0;
-}
-
-void Put(const fs::path& path, const std::string& text, mode_t mode) {
-    std::ofstream(path, std::ios::binary) << text;
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    return RunningAsRoot();
 }
 
 std::string Contents(const fs::path& path) {
-    return testing_support::FileContents(path.string());
-}
-
-mode_t ModeOf(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 07777;
-}
-
-std::set<std::string> Names(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-std::string Attribute(const fs::path& path, const char* name) {
-    char value[256];
-    const ssize_t size = ::getxattr(path.c_str(), name, value, sizeof value);
-    return size < 0 ? std::string("(none: ") + std::strerror(errno) + ")" : std::string(value, size);
-}
-
-// The message of the IOException that the save raises, or "saved".
-std::string Save(
-    const fs::path& target, const std::string& text, const std::function<void()>& beforeClose = [] {}) {
-    try {
-        auto stream = fw::TextOutputStream::Create(std::make_shared<fw::FolderItem>(target.string()));
-        stream->Write(text);
-        beforeClose();
-        stream->Close();
-        return "saved";
-    } catch (const fw::IOException& e) {
-        return e.Message();
-    }
-}
-
-// The message of the IOException that creating the stream raises, or "created".
-std::string Create(const fs::path& target) {
-    try {
-        fw::TextOutputStream::Create(std::make_shared<fw::FolderItem>(target.string()));
-        return "created";
-    } catch (const fw::IOException& e) {
-        return e.Message();
-    }
+    return FileContents(path.string());
 }
 
 // Runs steps in a child process as an ordinary user and gives the text they return.
 std::string AsOrdinaryUser(const std::function<std::string()>& steps) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "(no pipe)";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (Root() && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(3);
-        const std::string result = steps();
-        for (std::size_t done = 0; done < result.size();) {
-            const ssize_t written = ::write(pipe[1], result.data() + done, result.size() - done);
-            if (written <= 0)
-                ::_exit(4);
-            done += static_cast<std::size_t>(written);
-        }
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-    return result;
-}
-
-// Every folder above one that "nobody" must reach has to let others pass.
-bool OthersMayPass(fs::path folder) {
-    for (folder = fs::absolute(folder);; folder = folder.parent_path()) {
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
-            return false;
-        if (folder == folder.root_path())
-            return true;
-    }
+    return InChild(Root() ? std::optional<User>(User{kNobody, kNobody, {}}) : std::nullopt, steps);
 }
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    // Under the build folder where the ordinary user can reach it (it keeps extended attributes where
-    // /tmp, on tmpfs, may not), else in /tmp.
-    void SetUp() override {
-        const bool here = OthersMayPass(fs::current_path()) && ::access(".", W_OK) == 0;
-        const fs::path base = here ? fs::current_path() : fs::path("/tmp");
-        std::string pattern = (base / "save-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir = pattern;
-        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // A folder the ordinary user owns and may write.
     fs::path UsersFolder(const std::string& name) {
         const fs::path folder = dir / name;
@@ -154,7 +57,8 @@ protected:
         }
     }
 
-    fs::path dir;
+    TestFolder folder_;
+    const fs::path dir = folder_.Path();
 };
 
 // Nobody but the saver may open the text before it is saved: a descriptor opened then would keep
@@ -298,7 +202,7 @@ TEST_F(SaveFileTest, RootSavingOverAnotherUsersFileKeepsItsOwner) {
     EXPECT_EQ(status.st_uid, kNobody);
     EXPECT_EQ(status.st_gid, kNobody);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(AsOrdinaryUser([&] { return testing_support::FileContents(target.string()); }), "new by root");
+    EXPECT_EQ(AsOrdinaryUser([&] { return FileContents(target.string()); }), "new by root");
 }
 
 // The folder is held from Create to Close: one moved away meanwhile takes the saved file along and
