@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -70,46 +73,18 @@ namespace {
     FailSaving(path, std::generic_category().message(error));
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+constexpr char kChanged[] = "the file changed while it was being saved";
 
-std::string NameOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
-// The place a save replaces: symbolic links followed to their end, so that a link keeps pointing
-// where it did. Gives whether something is there, and what.
-struct Target {
-    std::string path;
-    bool exists = false;
-    struct stat status {};
+// A file as the system tells one from another.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    explicit operator bool() const { return inode != 0; }
+    friend bool operator==(const FileId&, const FileId&) = default;
 };
 
-Target ResolveTarget(const std::string& chosen) {
-    Target target{chosen};
-    for (int hops = 0;; ++hops) {
-        if (::lstat(target.path.c_str(), &target.status) != 0) {
-            if (errno != ENOENT)
-                FailSaving(chosen, errno);
-            return target;
-        }
-        if (!S_ISLNK(target.status.st_mode)) {
-            target.exists = true;
-            return target;
-        }
-        if (hops == 40)
-            FailSaving(chosen, ELOOP);
-        std::string link(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(target.path.c_str(), link.data(), link.size());
-        if (length < 0)
-            FailSaving(chosen, errno);
-        link.resize(static_cast<std::size_t>(length));
-        target.path = link.starts_with('/') ? link : FolderOf(target.path) + "/" + link;
-    }
+FileId IdOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino};
 }
 
 // An open file or folder. One opened only as a place (O_PATH, when the user may not read it) is
@@ -123,7 +98,7 @@ struct Node {
     Node(Node&& other) noexcept : fd(std::exchange(other.fd, -1)), placeOnly(other.placeOnly) {}
     Node& operator=(Node&& other) noexcept {
         std::swap(fd, other.fd);
-        placeOnly = other.placeOnly;
+        std::swap(placeOnly, other.placeOnly);
         return *this;
     }
     ~Node() {
@@ -141,21 +116,118 @@ struct Node {
     }
 };
 
-// Opens name in the folder, for reading when the user may, else as a place only. Gives the error,
-// or 0.
-int OpenNode(int folder, const char* name, int kind, Node& node) {
-    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | kind);
-    if (fd >= 0) {
-        node = Node(fd, false);
-        return 0;
+// The path cut at its slashes; a trailing slash asks for a folder, as "." does.
+std::deque<std::string> Components(const std::string& path) {
+    std::deque<std::string> components;
+    for (std::size_t at = 0; at < path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        if (end > at)
+            components.push_back(path.substr(at, end - at));
+        at = end + 1;
     }
-    if (errno != EACCES)
-        return errno;
-    const int place = ::openat(folder, name, O_PATH | O_CLOEXEC | kind);
-    if (place < 0)
-        return errno;
-    node = Node(place, true);
-    return 0;
+    if (path.ends_with('/'))
+        components.push_back(".");
+    return components;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return folder == "." ? name : folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The rule the kernel applies with fs.protected_symlinks=1, Debian's default, applied whatever the
+// machine says: in a sticky folder that others may write, a link is followed only when it is the
+// saver's own or the folder owner's. Anyone can plant a link there, pointing at the saver's files.
+bool MayFollow(const struct stat& folder, const struct stat& link) {
+    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return true;
+    return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// Where the chosen path leads, walked name by name from a held folder so that nothing can be swapped
+// in between: the folder that holds the last name, that name, and the file there if any. Links are
+// followed as the system follows them, forty at most.
+struct Place {
+    Node folder;
+    std::string folderPath = "."; // as walked, for the messages
+    std::string name;
+    Node file; // as a place only; none when the name is free
+    struct stat status {};
+};
+
+Place Resolve(const std::string& chosen) {
+    const auto openFolder = [&](const char* path) {
+        const int fd = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            FailSaving(chosen, errno);
+        return Node(fd, true);
+    };
+    Place place;
+    std::deque<std::string> rest = Components(chosen);
+    if (rest.empty())
+        FailSaving(chosen, ENOENT);
+    if (chosen.starts_with('/')) {
+        place.folder = openFolder("/");
+        place.folderPath = "/";
+    } else {
+        place.folder = openFolder(".");
+    }
+    for (int links = 0; !rest.empty();) {
+        const std::string name = std::move(rest.front());
+        rest.pop_front();
+        const bool last = rest.empty();
+        if (name == "." && !last)
+            continue;
+        const int fd = ::openat(place.folder.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT && last) {
+            place.name = name;
+            return place;
+        }
+        if (fd < 0)
+            FailSaving(chosen, errno);
+        Node node(fd, true);
+        struct stat status {};
+        if (::fstat(fd, &status) != 0)
+            FailSaving(chosen, errno);
+        const std::string here = Joined(place.folderPath, name);
+        if (S_ISLNK(status.st_mode)) {
+            struct stat folder {};
+            if (::fstat(place.folder.fd, &folder) != 0)
+                FailSaving(chosen, errno);
+            if (!MayFollow(folder, status))
+                FailSaving(chosen, "the link \"" + PrintableText(here) +
+                                       "\" belongs to another user in a shared folder and is not followed");
+            if (++links > 40)
+                FailSaving(chosen, ELOOP);
+            std::string text(static_cast<std::size_t>(std::max<off_t>(status.st_size, 255)) + 1, '\0');
+            ssize_t length = 0;
+            while ((length = ::readlinkat(fd, "", text.data(), text.size())) >=
+                   static_cast<ssize_t>(text.size()))
+                text.resize(text.size() * 2); // it grew in between
+            if (length < 0)
+                FailSaving(chosen, errno);
+            text.resize(static_cast<std::size_t>(length));
+            std::deque<std::string> spliced = Components(text);
+            rest.insert(rest.begin(), spliced.begin(), spliced.end());
+            if (text.starts_with('/')) {
+                place.folder = openFolder("/");
+                place.folderPath = "/";
+            }
+            if (rest.empty())
+                FailSaving(chosen, ENOENT);
+            continue;
+        }
+        if (last) {
+            place.name = name;
+            place.file = std::move(node);
+            place.status = status;
+            return place;
+        }
+        if (!S_ISDIR(status.st_mode))
+            FailSaving(chosen, ENOTDIR);
+        place.folder = std::move(node);
+        place.folderPath = here;
+    }
+    FailSaving(chosen, ENOENT);
 }
 
 using Attributes = std::vector<std::pair<std::string, std::string>>;
@@ -260,16 +332,40 @@ int NewFileMode(const Node& folder, mode_t& mode) {
     return 0;
 }
 
+// "alice (uid 1001)", or "uid 1001" for an id without a name.
+std::string UserName(uid_t uid) {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return PrintableText(found->pw_name) + " (uid " + std::to_string(uid) + ")";
+    return "uid " + std::to_string(uid);
+}
+
+bool AmongMyGroups(gid_t group) {
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    const int got = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
 } // namespace
 
 // The text goes to a temporary file beside the target, written out block by block, and takes the
-// target's place by rename only once every byte is written and on the disk. Any failure removes the
-// temporary file and leaves the target as it was.
+// target's place only once every byte is written and on the disk, and only where the target is still
+// the file that was there at Create (or still absent). Any failure removes the temporary file and
+// leaves the target as it was.
 struct TextOutputStream::Impl {
     std::string path;              // as the user chose it, for the messages
+    std::string folderPath;        // the folder as walked, for the messages
     Node folder;                   // the target's, held from Create to Close
     std::string target, temporary; // names in the folder
+    Node held;                     // the file that was there at Create, if any
+    FileId heldId;
     int fd = -1;
+    FileId ownId; // the temporary file's
     std::string pending;
     bool closed = false;
 
@@ -278,15 +374,36 @@ struct TextOutputStream::Impl {
             Discard();
     }
 
+    // The file a name in the folder holds now: none (ENOENT) gives an empty id. Gives the error, or 0.
+    int Probe(const std::string& name, FileId& id) const {
+        struct stat status {};
+        id = {};
+        if (::fstatat(folder.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            id = IdOf(status);
+        else if (errno != ENOENT)
+            return errno;
+        return 0;
+    }
+
+    bool Holds(const std::string& name, FileId id) {
+        FileId now;
+        if (const int error = Probe(name, now))
+            Fail(error);
+        return now == id;
+    }
+
+    // Removes the temporary name only while it is still ours: in a folder others may write, it may
+    // have been taken meanwhile, and what is there now is not ours to remove.
     void Discard() {
         closed = true;
         pending.clear();
+        FileId now;
+        if (!temporary.empty() && Probe(temporary, now) == 0 && now == ownId)
+            ::unlinkat(folder.fd, temporary.c_str(), 0);
+        temporary.clear();
         if (fd >= 0)
             ::close(fd);
         fd = -1;
-        if (!temporary.empty())
-            ::unlinkat(folder.fd, temporary.c_str(), 0);
-        temporary.clear();
     }
 
     [[noreturn]] void Fail(int error) {
@@ -312,18 +429,60 @@ struct TextOutputStream::Impl {
             // mode the file gets later.
             fd = ::openat(folder.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd >= 0) {
+                struct stat own {};
+                if (::fstat(fd, &own) != 0) {
+                    const int error = errno;
+                    ::unlinkat(folder.fd, name.c_str(), 0); // made a moment ago, not yet known by number
+                    Fail(error);
+                }
                 temporary = std::move(name);
+                ownId = IdOf(own);
                 return;
             }
+            if (errno == EACCES || errno == EPERM)
+                Fail("the folder \"" + PrintableText(folderPath) + "\" does not let you save files in it (" +
+                     std::generic_category().message(errno) + ")");
             if (errno != EEXIST)
                 Fail(errno);
         }
         Fail(EEXIST);
     }
 
+    // The file the user picked, held from now on: what is kept of it is read from this very file.
+    struct stat Hold(Place& place) {
+        const int fd =
+            ::openat(folder.fd, target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno != EACCES)
+            Fail(errno == ELOOP ? std::string(kChanged) : std::generic_category().message(errno));
+        if (fd < 0) {
+            held = std::move(place.file); // the user may not read it
+        } else {
+            held = Node(fd, false);
+        }
+        struct stat status {};
+        if (::fstat(held.fd, &status) != 0)
+            Fail(errno);
+        if (IdOf(status) != IdOf(place.status))
+            Fail(kChanged);
+        heldId = IdOf(status);
+        return status;
+    }
+
+    // An ordinary user saves only their own files: the rename would make another user's file the
+    // saver's, and its owner might then not even read it.
+    void CheckOwner(const struct stat& status) {
+        if (::geteuid() != 0 && status.st_uid != ::geteuid())
+            Fail("the file belongs to " + UserName(status.st_uid) + ", and saving would make it yours");
+    }
+
     // The user may replace only a file that they may write.
     void CheckWritable() {
-        if (::faccessat(folder.fd, target.c_str(), W_OK, 0) != 0)
+        if (::faccessat(held.fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) == 0)
+            return;
+        if (errno != EINVAL && errno != ENOSYS)
+            Fail(errno);
+        // A system without faccessat2: by name, which held the file a moment ago.
+        if (::faccessat(folder.fd, target.c_str(), W_OK, AT_EACCESS) != 0)
             Fail(errno);
     }
 
@@ -351,40 +510,48 @@ struct TextOutputStream::Impl {
             Fail(error);
     }
 
-    // Gives the temporary file what is kept of the target as it stands now, or, where there is none,
-    // what a new file in the folder gets.
+    // The target's owner and group for the temporary file; gives whether both are kept. Root keeps
+    // them or fails. An ordinary user, who saves only their own files, can set the group only to one
+    // of their own: a failure then fails the save, and any other group cannot be kept.
+    bool KeepOwner(const struct stat& status) {
+        struct stat own {};
+        if (::fstat(fd, &own) != 0)
+            Fail(errno);
+        if (own.st_uid == status.st_uid && own.st_gid == status.st_gid)
+            return true;
+        const bool root = ::geteuid() == 0;
+        if (::fchown(fd, root ? status.st_uid : static_cast<uid_t>(-1), status.st_gid) == 0)
+            return true;
+        if (root || AmongMyGroups(status.st_gid))
+            Fail(errno);
+        return false;
+    }
+
+    // Gives the temporary file what is kept of the target, read from the held file now, or, where
+    // there was none, what a new file in the folder gets. Nothing on the way gives anyone more access
+    // than the saved file will: the file is 0600 until the owner and the ACL are the target's, and
+    // the mode, which opens the file as far as it is meant to be open, comes last.
     void TakeOverTarget() {
-        struct stat status {};
-        if (::fstatat(folder.fd, target.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                Fail(errno);
+        if (held.fd < 0) {
             mode_t mode = 0;
             if (const int error = NewFileMode(folder, mode))
                 Fail(error);
             SetMode(mode);
             return;
         }
-        if (!S_ISREG(status.st_mode))
-            Fail("not a regular file");
-        CheckWritable();
-        Node node;
-        if (const int error = OpenNode(folder.fd, target.c_str(), O_NOFOLLOW, node))
-            Fail(error == ELOOP ? std::string("not a regular file") : std::generic_category().message(error));
-        Attributes attributes;
-        if (::fstat(node.fd, &status) != 0)
+        struct stat status {};
+        if (::fstat(held.fd, &status) != 0)
             Fail(errno);
-        if (!S_ISREG(status.st_mode))
-            Fail("not a regular file");
-        if (const int error = ReadAttributes(node, attributes))
+        CheckOwner(status);
+        CheckWritable();
+        Attributes attributes;
+        if (const int error = ReadAttributes(held, attributes))
             Fail(error);
 
         // Owner first: a change of owner clears the set-id bits and file capabilities.
-        struct stat own {};
-        if (::fstat(fd, &own) != 0)
-            Fail(errno);
-        if ((own.st_uid != status.st_uid || own.st_gid != status.st_gid) &&
-            ::fchown(fd, status.st_uid, status.st_gid) != 0)
-            ::fchown(fd, static_cast<uid_t>(-1), status.st_gid); // as far as the system lets the saver
+        mode_t mode = status.st_mode & 07777;
+        if (!KeepOwner(status))
+            mode &= ~(S_ISUID | S_ISGID);
 
         const std::string* acl = nullptr;
         for (const auto& [name, value] : attributes) {
@@ -400,15 +567,97 @@ struct TextOutputStream::Impl {
                 name.starts_with("user."))
                 Fail(errno);
         }
-        SetMode(status.st_mode & 07777);
-        // Last, as the ACL's mask is the mode's group class. One inherited from the folder's default
-        // ACL goes when the target had none.
+        // One inherited from the folder's default ACL goes when the target had none.
         if (acl) {
             if (::fsetxattr(fd, kAccessAcl, acl->data(), acl->size(), 0) != 0)
                 Fail(errno);
         } else if (::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP) {
             Fail(errno);
         }
+        SetMode(mode);
+    }
+
+    // The old file and the new change names in one step; then the old one, now under the temporary
+    // name, goes. Were either swapped meanwhile, they change back and the newcomer stays.
+    void Replace() {
+        if (::renameat2(folder.fd, temporary.c_str(), folder.fd, target.c_str(), RENAME_EXCHANGE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS)
+                Fail(errno);
+            // The file system cannot exchange (NFS): the target is checked, then replaced. A file put
+            // in its place between the check and the rename is replaced in turn.
+            if (!Holds(target, heldId))
+                Fail(kChanged);
+            if (::renameat(folder.fd, temporary.c_str(), folder.fd, target.c_str()) != 0)
+                Fail(errno);
+            temporary.clear();
+            if (!Holds(target, ownId))
+                Fail(kChanged);
+            return;
+        }
+        FileId old, placed;
+        int error = Probe(temporary, old);
+        if (error == 0)
+            error = Probe(target, placed);
+        if (error == 0 && (old != heldId || placed != ownId))
+            error = -1;
+        if (error == 0 && ::unlinkat(folder.fd, temporary.c_str(), 0) != 0)
+            error = errno;
+        if (error != 0) {
+            ::renameat2(folder.fd, temporary.c_str(), folder.fd, target.c_str(), RENAME_EXCHANGE);
+            if (error > 0)
+                Fail(error);
+            Fail(kChanged);
+        }
+        temporary.clear();
+    }
+
+    // Where there was no file, none may be there now: the rename never replaces one.
+    void PlaceNew() {
+        if (::renameat2(folder.fd, temporary.c_str(), folder.fd, target.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST)
+                Fail(kChanged);
+            if (errno != EINVAL && errno != ENOSYS)
+                Fail(errno);
+            PlaceNewByLink();
+        }
+        const std::string placed = std::exchange(temporary, std::string());
+        FileId now;
+        const int error = Probe(target, now);
+        if (error != 0 || now != ownId) {
+            // Back to the name it came from, whatever it is, and the target name free as it was.
+            if (::renameat2(folder.fd, target.c_str(), folder.fd, placed.c_str(), RENAME_NOREPLACE) == 0)
+                temporary = placed;
+            if (error != 0)
+                Fail(error);
+            Fail(kChanged);
+        }
+    }
+
+    // A file system without an exclusive rename: a second name for the file, which fails where the
+    // name is taken, then the temporary name goes.
+    void PlaceNewByLink() {
+        if (::linkat(folder.fd, temporary.c_str(), folder.fd, target.c_str(), 0) == 0) {
+            if (::unlinkat(folder.fd, temporary.c_str(), 0) != 0) {
+                const int error = errno;
+                if (Holds(target, ownId))
+                    ::unlinkat(folder.fd, target.c_str(), 0);
+                Fail(error);
+            }
+            return;
+        }
+        if (errno == EEXIST)
+            Fail(kChanged);
+        if (errno != EPERM && errno != EOPNOTSUPP)
+            Fail(errno);
+        // Nor links (FAT through FUSE): the name is checked, then taken; a file made between the
+        // check and the rename is lost.
+        FileId now;
+        if (const int error = Probe(target, now))
+            Fail(error);
+        if (now)
+            Fail(kChanged);
+        if (::renameat(folder.fd, temporary.c_str(), folder.fd, target.c_str()) != 0)
+            Fail(errno);
     }
 };
 
@@ -417,23 +666,30 @@ TextOutputStream::~TextOutputStream() = default;
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const std::shared_ptr<FolderItem>& file) {
     NotNil(file, "file");
     const std::string& chosen = file->NativePath();
-    const Target target = ResolveTarget(chosen);
+    Place place = Resolve(chosen);
     // Replacing a device, a pipe or a folder by a file would destroy it; reading one may block.
-    if (target.exists && !S_ISREG(target.status.st_mode))
+    if (place.file.fd >= 0 && !S_ISREG(place.status.st_mode))
         FailSaving(chosen, "not a regular file");
-    const std::string name = NameOf(target.path);
-    if (name.empty() || name == "." || name == "..")
-        FailSaving(chosen, EISDIR);
 
     std::shared_ptr<TextOutputStream> stream(new TextOutputStream());
     auto impl = std::make_unique<Impl>();
     impl->path = chosen;
-    impl->target = name;
-    // A folder the user may write but not list still takes the file.
-    if (const int error = OpenNode(AT_FDCWD, FolderOf(target.path).c_str(), O_DIRECTORY, impl->folder))
-        impl->Fail(error);
-    if (target.exists)
+    impl->folderPath = place.folderPath;
+    impl->target = place.name;
+    // The folder reached, opened for reading where the user may, so that it can be synced; a folder
+    // the user may write but not list still takes the file.
+    const int folder = ::openat(place.folder.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0)
+        impl->folder = Node(folder, false);
+    else if (errno == EACCES)
+        impl->folder = std::move(place.folder);
+    else
+        impl->Fail(errno);
+    if (place.file.fd >= 0) {
+        const struct stat status = impl->Hold(place);
         impl->CheckWritable();
+        impl->CheckOwner(status);
+    }
     impl->CreateTemporary();
     stream->impl_ = std::move(impl);
     return stream;
@@ -459,13 +715,19 @@ void TextOutputStream::Close() {
     impl.TakeOverTarget();
     if (::fsync(impl.fd) != 0)
         impl.Fail(errno);
-    const int fd = std::exchange(impl.fd, -1);
-    if (::close(fd) != 0)
-        impl.Fail(errno);
-    if (::renameat(impl.folder.fd, impl.temporary.c_str(), impl.folder.fd, impl.target.c_str()) != 0)
-        impl.Fail(errno);
-    impl.temporary.clear();
+    // In a folder others may write, the temporary name may hold their file by now.
+    if (!impl.Holds(impl.temporary, impl.ownId))
+        impl.Fail(kChanged);
+    if (impl.held.fd >= 0)
+        impl.Replace();
+    else
+        impl.PlaceNew();
     impl.closed = true;
+    // Open until now, so that the file it names could not be freed and another take its number. Its
+    // bytes are on the disk: fsync has reported any write error, and Linux frees the descriptor
+    // whatever close says.
+    ::close(std::exchange(impl.fd, -1));
+    impl.held = Node();
     // Without this the rename may not survive a power cut, bringing the old file back. The file is
     // in place by now; the failure is still the save's. A folder the user may not read cannot be
     // synced, nor one on a file system that keeps no such order (EINVAL).
