@@ -7,6 +7,7 @@
 #include "framework/gui/Menu.h"
 #include "framework/gui/MenuNative.h"
 #include "framework/gui/OpenWindows.h"
+#include "framework/gui/Placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSizePolicy>
 
 #include <algorithm>
@@ -31,25 +31,6 @@ constexpr std::int64_t kDialogFrame = 3;
 // when there is none), kept on that window's screen; every other value (0) leaves it where the
 // platform puts a new window.
 constexpr std::int64_t kCentredPlacement = 1;
-
-// The rectangle of a window of that size centred on around, moved as little as keeps it, with its
-// frame, on the screen; one larger than the screen shows its top left corner.
-QRect CentredOn(QSize size, const QRect& around, const QRect& screen, const QMargins& frame) {
-    QRect placed(QPoint(0, 0), size);
-    placed.moveCenter(around.center());
-    if (screen.isEmpty())
-        return placed;
-    const QRect within = screen.marginsRemoved(frame);
-    if (placed.right() > within.right())
-        placed.moveRight(within.right());
-    if (placed.bottom() > within.bottom())
-        placed.moveBottom(within.bottom());
-    if (placed.left() < within.left())
-        placed.moveLeft(within.left());
-    if (placed.top() < within.top())
-        placed.moveTop(within.top());
-    return placed;
-}
 
 } // namespace
 
@@ -260,18 +241,8 @@ void Window::Native::PlaceForShowing() {
     QMainWindow* front = FrontDocumentWindow();
     if (IsDialog() && front && frame->parentWidget() != front)
         frame->setParent(front, frame->windowFlags());
-    if (placement != kCentredPlacement)
-        return;
-    QScreen* screen = front ? front->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    // The window's own frame is not known before it shows: the front window's tells its likely size.
-    QMargins margins;
-    if (front) {
-        const QRect inner = front->geometry(), outer = front->frameGeometry();
-        margins = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                   outer.bottom() - inner.bottom()};
-    }
-    frame->setGeometry(CentredOn(frame->size(), front ? front->geometry() : available, available, margins));
+    if (placement == kCentredPlacement)
+        detail::PlaceCentredOn(*frame, front);
 }
 
 void Window::Native::SetContentSize(std::int64_t w, std::int64_t h) {
