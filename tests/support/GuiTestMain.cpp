@@ -5,6 +5,7 @@
 #include "framework/gui/Runtime.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -14,21 +15,28 @@
 namespace {
 
 class ModalWatchdog : public testing::EmptyTestEventListener {
+    // A modal window that a test answers is gone by the next tick; one still open then waits for
+    // nobody.
     void OnTestStart(const testing::TestInfo&) override {
         timer_ = new QTimer();
-        QObject::connect(timer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal == seen_) {
                 ADD_FAILURE() << "an unexpected modal window opened: " << modal->windowTitle().toStdString();
                 modal->close();
+                modal = nullptr;
             }
+            seen_ = modal;
         });
         timer_->start(200);
     }
     void OnTestEnd(const testing::TestInfo&) override {
         delete timer_;
         timer_ = nullptr;
+        seen_ = nullptr;
     }
     QTimer* timer_ = nullptr;
+    QPointer<QWidget> seen_;
 };
 
 } // namespace
