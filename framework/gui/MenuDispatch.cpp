@@ -3,6 +3,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Controls.h"
 #include "framework/gui/Menu.h"
+#include "framework/gui/OpenWindows.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/Services.h"
 #include "framework/gui/Window.h"
@@ -17,15 +18,6 @@
 namespace fw {
 
 namespace {
-
-std::shared_ptr<Window> FrontWindow() {
-    const auto windows = OpenWindows();
-    if (QWidget* active = QApplication::activeWindow())
-        for (const auto& window : windows)
-            if (window && window->NativeWindow() == active)
-                return window;
-    return windows.empty() ? nullptr : windows.front();
-}
 
 std::shared_ptr<Listbox> ListboxShowing(const QWidget* widget) {
     for (const auto& window : OpenWindows()) {
@@ -115,8 +107,11 @@ bool RunEditCommand(const std::string& name) {
 
 bool DispatchMenuCommand(const MenuItem& item) {
     const std::string name = item.Name();
-    if (auto window = FrontWindow(); window && window->HandleMenu(name))
-        return true;
+    // A dialog hands on what it does not serve to the window it is kept above, as a panel does to its
+    // document.
+    for (auto window = detail::FrontWindow(); window; window = detail::WindowBelow(*window))
+        if (window->HandleMenu(name))
+            return true;
     if (auto app = GetAppObject(); app && app->HandleMenu(name))
         return true;
     if (dynamic_cast<const QuitMenuItem*>(&item)) {

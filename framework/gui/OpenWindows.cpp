@@ -1,5 +1,10 @@
 #include "framework/gui/OpenWindows.h"
 
+#include "framework/gui/Window.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
 #include <algorithm>
 
 namespace fw::detail {
@@ -34,6 +39,31 @@ void BringToFront(const Window& window) {
         std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == &window; });
     if (found != windows.end())
         std::rotate(windows.begin(), found, found + 1);
+}
+
+namespace {
+
+std::shared_ptr<Window> OpenWindowShowing(const QWidget* native) {
+    if (!native)
+        return nullptr;
+    for (const auto& window : OpenWindowList())
+        if (window && window->NativeWindow() == native)
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<Window> FrontWindow() {
+    if (auto active = OpenWindowShowing(QApplication::activeWindow()))
+        return active;
+    const auto& windows = OpenWindowList();
+    return windows.empty() ? nullptr : windows.front();
+}
+
+std::shared_ptr<Window> WindowBelow(const Window& dialog) {
+    const QMainWindow* native = dialog.NativeWindow();
+    return native ? OpenWindowShowing(native->parentWidget()) : nullptr;
 }
 
 } // namespace fw::detail

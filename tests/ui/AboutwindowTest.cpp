@@ -1,4 +1,5 @@
-// The About window: its six records, the window and labels they give, and its implicit instance.
+// The About window: its six records, the window and labels they give, its implicit instance, and the
+// menu's commands while it is in front.
 
 #include "ui/Aboutwindow.h"
 #include "GoldenDesigns.h"
@@ -247,5 +248,28 @@ TEST_P(AboutKeysTest, EscapeOrTheCloseKeyClosesItAndCtrlQInItQuits) {
 const AboutPlace kAboutPlaces[] = {{"Alone", false}, {"OverTheMainWindow", true}};
 INSTANTIATE_TEST_SUITE_P(Places, AboutKeysTest, testing::ValuesIn(kAboutPlaces),
                          [](const testing::TestParamInfo<AboutPlace>& place) { return place.param.name; });
+
+// The main window's two commands have no handler in About: chosen there, they reach the main window,
+// which About stays above, and About stays in front.
+TEST_F(AboutCommandTest, SaveTextAndPasteMatrixChosenInAboutActOnTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheMainWindow());
+    const auto about = ChooseAbout();
+    ASSERT_NE(about, nullptr);
+    QMainWindow* dialog = about->NativeWindow();
+    services->clipboard = "1\t2\n2\t3";
+    QTest::keyClick(dialog, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(dialog, Qt::Key_S, Qt::ControlModifier);
+
+    std::string fields;
+    for (int n = 1; n <= 9; ++n)
+        fields += fw::RuntimeCheckCast<fw::TextField>(main->ControlByName("TextField" + std::to_string(n)))
+                      ->Text() +
+                  "|";
+    EXPECT_EQ(fields, "1|2||2|3|||||");
+    ASSERT_EQ(services->saveDialogs.size(), 1u);
+    EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
+    EXPECT_TRUE(services->messages.empty());
+}
 
 } // namespace

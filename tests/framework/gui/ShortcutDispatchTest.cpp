@@ -1,6 +1,6 @@
 // Which command a key or a menu item runs: in a window that shows no bar of its own, the shared bar's
-// shortcuts against the keys that close the window, items the bar hides and a bar that changes; and
-// the standard edit commands on controls that must not change.
+// shortcuts against the keys that close the window, in a dialog the window below it, items the bar
+// hides and a bar that changes; and the standard edit commands on controls that must not change.
 
 #include "FakeServices.h"
 #include "GuiFixture.h"
@@ -11,6 +11,7 @@
 #include "framework/gui/Window.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -80,6 +81,27 @@ TEST_F(ShortcutDispatchTest, ACommandOnTheCloseKeyRunsAndTheWindowStaysOpen) {
     EXPECT_TRUE(panel->IsOpen());
     QTest::keyClick(panel->NativeWindow(), Qt::Key_Escape);
     EXPECT_FALSE(panel->IsOpen());
+}
+
+// A dialog kept above a window hands on the commands that it does not serve to that window, as a
+// panel does to its document; a window kept above none hands them to the application alone, not to
+// the window behind it.
+TEST_F(ShortcutDispatchTest, ADialogHandsOnWhatItDoesNotServeToTheWindowItIsKeptAbove) {
+    auto document = OpenPanel();
+    int closes = 0;
+    document->AddMenuHandler("DrawingClose", [&] { return ++closes > 0; });
+    auto dialog = std::make_shared<fw::Window>();
+    dialog->Frame(3);
+    dialog->Constructor();
+    ASSERT_EQ(dialog->NativeWindow()->parentWidget(), document->NativeWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog->NativeWindow(); }));
+    QTest::keyClick(dialog->NativeWindow(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(dialog->IsOpen()) << "the command's key, not the close key";
+
+    auto behind = OpenPanel();
+    QTest::keyClick(behind->NativeWindow(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
 }
 
 // An item the bar hides has no shortcut, and gets it back when shown again; each change of the bar
