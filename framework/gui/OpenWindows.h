@@ -2,8 +2,8 @@
 
 // Internal to framework/gui: the list of open windows, front first, which keeps them alive. A window
 // joins it when it opens, comes to its front when activated and leaves it when it closes; the
-// runtime finds windows in it and closes them at the end, and menu commands go to the window in
-// front.
+// runtime finds windows in it and closes them at the end, menu commands go to the window in front,
+// and message boxes and the save dialog belong to it.
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "framework/gui/SaveDialog.h"
 
+#include "framework/gui/Placement.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -57,7 +59,8 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& name
     // The dialog keeps the provider to its very end, in its listing thread too, so the provider
     // lives as long as the program.
     static NameOnlyIconProvider* const icons = new NameOnlyIconProvider;
-    auto dialog = std::make_unique<QFileDialog>(parent, QString(), defaultPath, nameFilter);
+    std::unique_ptr<QFileDialog> dialog =
+        std::make_unique<CentredDialog<QFileDialog>>(parent, QString(), defaultPath, nameFilter);
     // A platform's native dialog lists the files its own way, without this provider.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // Set before any event is handled: the listing reaches the provider through queued updates.

@@ -13,6 +13,7 @@ namespace fw::detail {
 // Qt's own save dialog, built but not shown, opening on defaultPath's folder with its name filled
 // in. Its listing decides icons and types by a file's name and kind alone and never opens a file it
 // lists: reading one may block for good (a file in /proc, a pipe), and the dialog with it.
+// It shows centred on its parent, the window that asks.
 std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& nameFilter,
                                             const QString& defaultPath);
 

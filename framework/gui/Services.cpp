@@ -1,12 +1,15 @@
 #include "framework/gui/Services.h"
 
+#include "framework/gui/OpenWindows.h"
+#include "framework/gui/Placement.h"
 #include "framework/gui/SaveDialog.h"
+#include "framework/gui/Window.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -14,11 +17,18 @@ namespace fw {
 
 namespace {
 
+// A message box or the save dialog belongs to the window in front, the one the user is looking at:
+// it is kept above that window and shows centred on it.
+QWidget* DialogOwner() {
+    const auto front = detail::FrontWindow();
+    return front ? front->NativeWindow() : nullptr;
+}
+
 class QtServices : public SystemServices {
 public:
     void ShowMessage(const std::string& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quarvel"), QString::fromStdString(text),
-                        QMessageBox::Ok, QApplication::activeWindow());
+        detail::CentredDialog<QMessageBox> box(QMessageBox::NoIcon, QStringLiteral("Quarvel"),
+                                               QString::fromStdString(text), QMessageBox::Ok, DialogOwner());
         // The text is shown as it stands, never read as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -28,7 +38,7 @@ public:
                                               const std::string& defaultName) override {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const auto dialog =
-            detail::MakeSaveDialog(QApplication::activeWindow(), QString::fromStdString(nameFilter),
+            detail::MakeSaveDialog(DialogOwner(), QString::fromStdString(nameFilter),
                                    QDir(folder).filePath(QString::fromStdString(defaultName)));
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;

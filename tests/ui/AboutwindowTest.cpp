@@ -1,18 +1,27 @@
 // The About window: its six records, the window and labels they give, its implicit instance, and the
-// menu's commands while it is in front.
+// menu's commands, message boxes and the save dialog while it is in front.
 
 #include "ui/Aboutwindow.h"
+#include "FileSizeLimit.h"
 #include "GoldenDesigns.h"
+#include "ModalAnswer.h"
 #include "RecordNotation.h"
 #include "ShellFixture.h"
 #include "framework/core/Exceptions.h"
 #include "ui/App.h"
 #include "ui/Startup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -270,6 +279,78 @@ TEST_F(AboutCommandTest, SaveTextAndPasteMatrixChosenInAboutActOnTheMainWindow) 
     EXPECT_EQ(services->saveDialogs[0].defaultName, "Quarvel output.txt");
     EXPECT_EQ(QApplication::activeWindow(), dialog);
     EXPECT_TRUE(services->messages.empty());
+}
+
+// A message box and the save dialog belong to the window in front: kept above it and centred on it,
+// whichever window the command's handler belongs to, and wherever that window stands; also while, a
+// box just closed, the window manager has not given the keyboard back to any window (Qt's offscreen
+// platform never does).
+TEST_F(AboutCommandTest, BoxesAndTheSaveDialogAreKeptAboveTheWindowInFrontCentredOnIt) {
+    ASSERT_NO_FATAL_FAILURE(StartWithTheMainWindow());
+    using testing_support::ModalAnswer;
+    const testing_support::ScopedServices real(nullptr);
+    QMainWindow* mainNative = main->NativeWindow();
+    // The keys go where the user's would: to the focused control, or the window while none has it.
+    const auto key = [](QWidget& modal, Qt::Key pressed) {
+        QTest::keyClick(modal.focusWidget() ? modal.focusWidget() : &modal, pressed);
+    };
+    const auto accept = [&](QWidget& modal) { key(modal, Qt::Key_Return); };
+    const auto cancel = [&](QWidget& modal) { key(modal, Qt::Key_Escape); };
+    // Where the modal window stood, once it is known to have been kept above window.
+    const auto placeAbove = [](const std::optional<testing_support::ModalShown>& shown, QWidget* window) {
+        EXPECT_TRUE(shown) << "it did not show";
+        if (!shown)
+            return QRect();
+        EXPECT_EQ(shown->parent, window);
+        EXPECT_EQ(shown->transientParent, window->windowHandle());
+        return shown->geometry;
+    };
+    QGuiApplication::clipboard()->setText("1 2 3");
+
+    // The main window in front, at (2, 2), 522 x 543: Paste Matrix with no matrix on the clipboard,
+    // then Save Text from the File menu, refused for a full disk.
+    ModalAnswer<QMessageBox> notAMatrix(accept);
+    QTest::keyClick(mainNative, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QTemporaryDir dir;
+    ModalAnswer<QFileDialog> saveDialog([&](QFileDialog& shown) {
+        shown.selectFile(dir.filePath("report.txt"));
+        accept(shown);
+    });
+    std::string refusal;
+    ModalAnswer<QMessageBox> refused([&](QMessageBox& box) {
+        refusal = box.text().toStdString();
+        accept(box);
+    });
+    {
+        testing_support::FileSizeLimit full(8);
+        for (QAction* menu : mainNative->menuBar()->actions())
+            if (menu->text() == "&File" && menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == "Save Text")
+                        item->trigger();
+    }
+    EXPECT_EQ(refusal, "An exception of class IOException was not handled.\n\ncannot save \"" +
+                           dir.filePath("report.txt").toStdString() + "\": File too large");
+    EXPECT_EQ(placeAbove(notAMatrix.shown, mainNative).center(), QPoint(262, 273));
+    EXPECT_EQ(placeAbove(refused.shown, mainNative).center(), QPoint(262, 273));
+    // Wider than the main window, the dialog is kept on the screen.
+    EXPECT_EQ(placeAbove(saveDialog.shown, mainNative), QRect(2, 70, 624, 408));
+
+    // About in front, moved away from the main window's middle, to (302, 152), 318 x 318.
+    const auto about = ChooseAbout();
+    ASSERT_NE(about, nullptr);
+    QMainWindow* aboutNative = about->NativeWindow();
+    aboutNative->move(300, 150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aboutNative->geometry() == QRect(302, 152, 318, 318); }));
+    ModalAnswer<QMessageBox> notAMatrixInAbout(accept);
+    QTest::keyClick(aboutNative, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    aboutNative->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == aboutNative; }));
+    ModalAnswer<QFileDialog> cancelled(cancel);
+    QTest::keyClick(aboutNative, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(placeAbove(notAMatrixInAbout.shown, aboutNative).center(), QPoint(460, 310));
+    EXPECT_EQ(placeAbove(cancelled.shown, aboutNative), QRect(149, 107, 624, 408));
 }
 
 } // namespace
