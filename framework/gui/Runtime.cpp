@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSettings>
 
 #include <cxxabi.h>
 
@@ -111,6 +112,12 @@ void RuntimeInit(int argc, char** argv) {
     // A write past the file-size limit (ulimit -f) would end the program by SIGXFSZ, taking the
     // session's unsaved notes with it; ignored, the write fails with EFBIG and the save says so.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Quarvel stores nothing between runs. Qt's widgets keep their state in the user's settings (the
+    // file dialog its folder history, last folder and view): every settings file is put in a folder
+    // of Qt's resources that holds none, read-only and in memory, so none is read or written.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral(":/quarvel/no-settings"));
     if (QCoreApplication::instance())
         return;
     // QApplication keeps a reference to the count; the application lives as long as the process.

@@ -2,6 +2,7 @@
 
 #include "framework/gui/Placement.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -52,6 +53,13 @@ private:
     QMimeDatabase mimeTypes_;
 };
 
+// Qt's dialog would keep this in the user's settings for the next run; Quarvel stores nothing between
+// runs (the runtime points Qt's settings nowhere), so it lives here, in memory, for this run only.
+QByteArray& KeptState() {
+    static QByteArray state;
+    return state;
+}
+
 } // namespace
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& nameFilter,
@@ -67,7 +75,25 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& name
     dialog->setIconProvider(icons);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    // The state names a folder too; the dialog still opens on the one it was just given.
+    if (!KeptState().isEmpty())
+        dialog->restoreState(KeptState());
     return dialog;
+}
+
+std::optional<QString> AskForSaveFile(QWidget* parent, const QString& nameFilter,
+                                      const QString& defaultPath) {
+    const auto dialog = MakeSaveDialog(parent, nameFilter, defaultPath);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    KeptState() = dialog->saveState();
+    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void ForgetSaveDialogState() {
+    KeptState().clear();
 }
 
 } // namespace fw::detail

@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -37,15 +36,12 @@ public:
     std::optional<std::string> ChooseSaveFile(const std::string& nameFilter,
                                               const std::string& defaultName) override {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const auto dialog =
-            detail::MakeSaveDialog(DialogOwner(), QString::fromStdString(nameFilter),
+        const std::optional<QString> path =
+            detail::AskForSaveFile(DialogOwner(), QString::fromStdString(nameFilter),
                                    QDir(folder).filePath(QString::fromStdString(defaultName)));
-        if (dialog->exec() != QDialog::Accepted)
+        if (!path)
             return std::nullopt;
-        const QString path = dialog->selectedFiles().value(0);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path.toStdString();
+        return path->toStdString();
     }
 
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }

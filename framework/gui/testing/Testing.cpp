@@ -4,6 +4,7 @@
 #include "framework/gui/FileTypeRegistry.h"
 #include "framework/gui/Runtime.h"
 #include "framework/gui/RuntimeState.h"
+#include "framework/gui/SaveDialog.h"
 
 namespace fw {
 
@@ -22,6 +23,7 @@ void ResetFrameworkForTests() {
     ResetRuntimeForTests();
     Application::SetSupportsHiDPI(false);
     ClearFileTypesForTests();
+    detail::ForgetSaveDialogState();
 }
 
 } // namespace fw

@@ -13,7 +13,8 @@ void ResetRuntimeForTests();
 // Withdraws every file-type registration, so that a test starts with none.
 void ClearFileTypesForTests();
 
-// Every module's reset above, and the application's settings back at their defaults.
+// Every module's reset above, the application's settings back at their defaults, and the save
+// dialog's state of the run forgotten.
 void ResetFrameworkForTests();
 
 } // namespace fw

@@ -10,7 +10,6 @@
 #include <QFileSystemModel>
 #include <QLocale>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,13 +48,11 @@ std::set<std::string> NamesOpenedOrRead(int watch) {
     }
 }
 
-// The dialog keeps its last folder in the settings: the user's own stay out of the test. The type
-// names are the MIME database's English ones.
+// The type names are the MIME database's English ones.
 class SaveDialogTest : public testing_support::GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
         ASSERT_TRUE(dir.isValid());
     }
@@ -63,7 +60,6 @@ protected:
         for (const int fd : {watch, writer})
             if (fd >= 0)
                 ::close(fd);
-        QStandardPaths::setTestModeEnabled(false);
         QLocale::setDefault(locale_);
         GuiFixture::TearDown();
     }
