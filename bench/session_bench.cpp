@@ -1,5 +1,6 @@
-// A long session, a long value and Save Text: Quarvel's handlers beside a plain-Qt floor doing the same
-// visible work (floor_session.cpp), measured side by side in one run, offscreen. Run by hand:
+// A long session, a long value (plain, and grouped by no-break spaces) and Save Text: Quarvel's handlers
+// beside a plain-Qt floor doing the same visible work (floor_session.cpp), measured side by side in one
+// run, offscreen. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/session_bench [--runs N] [--no-million] [--no-long]
 // The times are medians; on a shared machine the ratios are what count.
 #include "floor_session.h"
@@ -271,17 +272,20 @@ void Session(int runs, const QString& folder) {
     fw::InstallSystemServices(nullptr);
 }
 
-// A value of `length` characters in the first field: the Calculate that reports it with its repaint,
+// A value of `digits` digits after "0." in the first field, grouped in threes by `separator` when
+// it is not empty (as many locales write long numbers): the Calculate that reports it with its repaint,
 // a resize afterwards, and the next ordinary Calculate, each with the events it leaves (layout and
 // one repaint).
-void LongValue(std::size_t length, const char* calculateGoal, const char* resizeGoal) {
+void LongValue(std::size_t digits, const char* separator, const char* what) {
     const std::shared_ptr<Window1> window = FreshWindow();
     auto services = std::make_shared<BenchServices>();
     fw::InstallSystemServices(services);
     std::string value = "0.";
-    while (value.size() < length)
-        value += "1234567890";
-    value.resize(length);
+    for (std::size_t digit = 0; digit < digits; ++digit) {
+        if (digit > 0 && digit % 3 == 0)
+            value += separator;
+        value += static_cast<char>('0' + (digit + 1) % 10);
+    }
     window->EntryField(1)->Text(value);
     Settle();
     QMainWindow* native = window->NativeWindow();
@@ -299,8 +303,8 @@ void LongValue(std::size_t length, const char* calculateGoal, const char* resize
         Calculate(*window);
         Settle();
     });
-    std::printf("  %7zu characters: Calculate %9.1f ms (%s), resize %9.1f ms (%s), next Calculate %8.1f ms\n",
-                length, calculate, calculateGoal, resize, resizeGoal, next);
+    const std::string row = std::to_string(digits) + " digits" + what;
+    std::printf("  %-34s %10.1f ms %10.1f ms %10.1f ms\n", row.c_str(), calculate, resize, next);
     window->Close();
     Settle();
     fw::InstallSystemServices(nullptr);
@@ -335,9 +339,15 @@ int main(int argc, char** argv) {
 
     if (longValues) {
         std::printf("A long value in one field (Calculate and resize include the repaint)\n");
-        LongValue(300000, "goal 500 ms", "goal 150 ms");
-        if (million)
-            LongValue(1000000, "goal a few s", "no goal");
+        std::printf("  %-34s %13s %13s %13s\n", "", "Calculate", "resize", "next Calc.");
+        LongValue(300000, "", "");
+        LongValue(300000, "\xC2\xA0", ", grouped by U+00A0");
+        LongValue(300000, "\xE2\x80\xAF", ", grouped by U+202F");
+        std::printf("  goal for each of the three: Calculate <= 500 ms, resize <= 150 ms\n");
+        if (million) {
+            LongValue(1000000, "", "");
+            std::printf("  goal: Calculate a few s\n");
+        }
     }
     return 0;
 }
