@@ -22,6 +22,7 @@
 #include <vector>
 
 class QEvent;
+class QFocusEvent;
 
 namespace fw {
 
@@ -39,6 +40,11 @@ inline constexpr ValueRange kPositionRange{-32768, 32767};
 // Sizes: not negative, and no larger than a position can reach, so that no drawing buffer grows past
 // what a screen can show.
 inline constexpr ValueRange kSizeRange{0, 32767};
+// Text sizes and line heights in pixels, 0 for the system's: at a thousand pixels one line already
+// fills a screen.
+inline constexpr ValueRange kTextSizeRange{0, 1000};
+// A count of characters; Qt's text controls count in int.
+inline constexpr ValueRange kLimitTextRange{0, 2147483647};
 // A window's greatest size only bounds the user's resizing and allocates nothing: up to Qt's own
 // "no limit".
 inline constexpr ValueRange kSizeLimitRange{0, QWIDGETSIZE_MAX};
@@ -125,6 +131,9 @@ template <class T> T ValueOf(const Object& object, std::string_view name) {
 
 // Pushes a control's font properties to its widget.
 void ApplyFont(RectControl& control);
+
+// The focus went to another window or a menu for a while, not to another control of the window.
+bool KeyboardLentOut(const QFocusEvent& event);
 
 // Property-table entries that go through a class's own accessors.
 template <class C>

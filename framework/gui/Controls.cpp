@@ -10,15 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableView>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -32,14 +25,6 @@ namespace {
 
 using Property = ControlAccess::Property;
 
-// Text sizes and line heights in pixels, 0 for the system's: at a thousand pixels one line already
-// fills a screen.
-constexpr ValueRange kTextSizeRange{0, 1000};
-// A count of characters; Qt's text controls count in int.
-constexpr ValueRange kLimitTextRange{0, 2147483647};
-// Line spacing, in lines: lines a hundred lines apart leave one line on a screen.
-constexpr ValueRange kLineSpacingRange{0, 100};
-
 // Raised from the field's focus-out, when Qt has already moved the focus on. A SetFocus made by the
 // handler is a focus change nested in that one, and Qt lets the nested change stand: the outer change
 // then gives its target no focus-in.
@@ -49,13 +34,6 @@ void RaiseLostFocus(TextField& field) {
     if (!window || !window->IsOpen())
         return;
     field.LostFocus.Raise(field);
-}
-
-// The focus went to another window or a menu for a while, not to another control of the window.
-bool KeyboardLentOut(const QFocusEvent& event) {
-    const Qt::FocusReason reason = event.reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
 }
 
 // The line edit of a TextField: it raises LostFocus once it has given up the keyboard focus to
@@ -85,143 +63,6 @@ private:
     bool holding_ = false;
 };
 
-// The plain-text edit of a TextArea. With HideSelection its selection is not drawn while another
-// control has the focus; it is kept, and drawn again when the area gets the focus back. Another window
-// or a menu taking the keyboard for a while leaves it drawn, as the platform shows it.
-//
-// A line with a very long unbroken run (a pasted value of many thousand digits) costs Qt's wrapping at
-// word boundaries time that grows with the square of the run's length. While the text holds such a
-// run the area wraps at word boundaries only: ordinary text wraps as before, and the run is not
-// broken up but reached with the horizontal scroll bar (or, where there is none, broken anywhere).
-class AreaWidget : public QPlainTextEdit {
-public:
-    // Longer runs than this without a blank are laid out without the costly wrapping.
-    static constexpr int kLongRun = 10000;
-
-    AreaWidget() {
-        // Before the layout takes in the change, so that a long run is never laid out the costly way.
-        connect(document(), &QTextDocument::contentsChange, this, &AreaWidget::TextChanged);
-    }
-
-    void HideSelection(bool value) {
-        hideSelection_ = value;
-        ShowSelection();
-    }
-
-    // Where the text added by the last AppendText begins; it follows the edits made since.
-    QTextCursor appended;
-
-    // Qt lays a new text out before it tells of the change, and lays the whole text out again when the
-    // wrapping changes: the cheap wrapping goes first, the costly one only once the long run is gone.
-    void SetText(const QString& text) {
-        const bool longRun = HoldsLongRun(text);
-        if (longRun) {
-            longRun_ = true;
-            ChooseWrap();
-        }
-        watching_ = false;
-        setPlainText(text);
-        watching_ = true;
-        if (!longRun) {
-            longRun_ = false;
-            ChooseWrap();
-        }
-    }
-
-    void ChooseWrap() {
-        const QTextOption::WrapMode mode = !longRun_ ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                           : horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                                               ? QTextOption::WrapAnywhere
-                                               : QTextOption::WordWrap;
-        if (wordWrapMode() != mode)
-            setWordWrapMode(mode);
-    }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        away_ = false;
-        ShowSelection();
-        QPlainTextEdit::focusInEvent(event);
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        QPlainTextEdit::focusOutEvent(event);
-        if (KeyboardLentOut(*event))
-            return;
-        away_ = true;
-        ShowSelection();
-    }
-
-private:
-    static bool HoldsLongRun(const QTextBlock& block) {
-        return block.length() > kLongRun && HoldsLongRun(block.text());
-    }
-    static bool HoldsLongRun(const QString& text) {
-        if (text.size() <= kLongRun)
-            return false;
-        int run = 0;
-        for (const QChar c : text) {
-            run = c.isSpace() ? 0 : run + 1;
-            if (run > kLongRun)
-                return true;
-        }
-        return false;
-    }
-
-    // Only the blocks the change touched are looked at, and all long blocks only when text went while
-    // a long run was held: a run appended to a long session costs no walk through it.
-    void TextChanged(int position, int removed, int added) {
-        if (!watching_)
-            return;
-        const QTextDocument* text = document();
-        bool longRun = longRun_;
-        if (longRun && removed > 0) {
-            longRun = false;
-            for (QTextBlock block = text->begin(); block.isValid() && !longRun; block = block.next())
-                longRun = HoldsLongRun(block);
-        } else if (!longRun) {
-            const QTextBlock last = text->findBlock(position + added);
-            for (QTextBlock block = text->findBlock(position); block.isValid() && !longRun;
-                 block = block.next()) {
-                longRun = HoldsLongRun(block);
-                if (block == last)
-                    break;
-            }
-        }
-        if (longRun != longRun_) {
-            longRun_ = longRun;
-            ChooseWrap();
-        }
-    }
-
-    // Hidden by drawing the selection in the colours of unselected text.
-    void ShowSelection() {
-        const bool hide = hideSelection_ && away_;
-        if (hide == hidden_)
-            return;
-        hidden_ = hide;
-        if (hide) {
-            ownPalette_ =
-                testAttribute(Qt::WA_SetPalette) ? std::optional<QPalette>(palette()) : std::nullopt;
-            QPalette plain = palette();
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                plain.setBrush(group, QPalette::Highlight, plain.brush(group, QPalette::Base));
-                plain.setBrush(group, QPalette::HighlightedText, plain.brush(group, QPalette::Text));
-            }
-            setPalette(plain);
-        } else {
-            setPalette(ownPalette_.value_or(QPalette()));
-        }
-    }
-
-    bool longRun_ = false;
-    bool watching_ = true; // off while SetText chooses the wrapping itself
-    bool hideSelection_ = false;
-    bool away_ = true; // another control has the focus, or none has had it yet
-    bool hidden_ = false;
-    std::optional<QPalette> ownPalette_; // the palette set on the area before the selection was hidden
-};
-
 Qt::Alignment HorizontalAlignment(std::int64_t alignment) {
     switch (alignment) {
     case 2:
@@ -232,8 +73,6 @@ Qt::Alignment HorizontalAlignment(std::int64_t alignment) {
         return Qt::AlignLeft;
     }
 }
-
-void ApplyHelpTag(RectControl& control);
 
 // A multi-line label whose text does not fit its box at the designed size is drawn smaller, down to a
 // legible least, rather than cut off: the designs were drawn with another platform's fonts.
@@ -344,24 +183,6 @@ void ApplyField(RectControl& control) {
     field->setAlignment(HorizontalAlignment(ValueOf<std::int64_t>(control, "Alignment")) | Qt::AlignVCenter);
 }
 
-void ApplyArea(RectControl& control) {
-    auto* area = qobject_cast<QPlainTextEdit*>(control.NativeWidget());
-    if (!area)
-        return;
-    area->setReadOnly(ValueOf<bool>(control, "ReadOnly"));
-    // With AcceptTabs a Tab goes into the text instead of moving the focus on.
-    area->setTabChangesFocus(!ValueOf<bool>(control, "AcceptTabs"));
-    area->setVerticalScrollBarPolicy(ValueOf<bool>(control, "ScrollBarVertical") ? Qt::ScrollBarAsNeeded
-                                                                                 : Qt::ScrollBarAlwaysOff);
-    area->setHorizontalScrollBarPolicy(
-        ValueOf<bool>(control, "ScrollBarHorizontal") ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(ValueOf<bool>(control, "Border") ? QFrame::StyledPanel : QFrame::NoFrame);
-    if (auto* own = dynamic_cast<AreaWidget*>(area)) {
-        own->HideSelection(ValueOf<bool>(control, "HideSelection"));
-        own->ChooseWrap();
-    }
-}
-
 void ApplyLabel(RectControl& control) {
     auto* label = qobject_cast<QLabel*>(control.NativeWidget());
     if (!label)
@@ -396,6 +217,12 @@ void ApplyGroup(RectControl& control) {
 }
 
 } // namespace
+
+bool KeyboardLentOut(const QFocusEvent& event) {
+    const Qt::FocusReason reason = event.reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
 
 bool EventHook::eventFilter(QObject* watched, QEvent* event) {
     if (onEvent)
@@ -787,197 +614,6 @@ void TextField::CollectProperties(std::vector<const PropertyAccess*>& out) const
         K::Kept("Format", PropertyType::Text, empty),
         K::Kept("Mask", PropertyType::Text, empty),
         K::Kept("CueText", PropertyType::Text, empty, ApplyField),
-    };
-    AppendTable(out, table);
-}
-
-// TextArea
-
-TextArea::TextArea() : RectControl(new AreaWidget) {
-    ControlAccess::Of(*this).box = {0, 0, 100, 100};
-    ControlAccess::Place(*this);
-    ApplyFont(*this);
-    ApplyArea(*this);
-}
-
-namespace {
-
-// The UTF-8 of a text, encoded straight into a result of the right size: an area's text may be
-// long, and Qt's own conversion holds it twice more on the way.
-std::string Utf8Of(QStringView text) {
-    std::size_t size = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80)
-            size += 1;
-        else if (c < 0x800)
-            size += 2;
-        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            size += 4, ++i;
-        else if (QChar::isSurrogate(c))
-            return text.toUtf8().toStdString(); // a lone half of a pair: Qt's own replacement
-        else
-            size += 3;
-    }
-    std::string out(size, '\0');
-    char* to = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c))
-            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
-        if (c < 0x80) {
-            *to++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *to++ = static_cast<char>(0xE0 | (c >> 12));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *to++ = static_cast<char>(0xF0 | (c >> 18));
-            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-} // namespace
-
-std::string TextArea::Text() const {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    return area ? Utf8Of(area->toPlainText()) : std::string();
-}
-
-void TextArea::WriteText(const std::function<void(const std::string&)>& write) const {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    if (!area)
-        return;
-    // The document's plain text is the one copy made: Qt walks its pieces straight through, where
-    // reading it paragraph by paragraph looks every paragraph up afresh. It goes out in UTF-8 pieces
-    // of about this many UTF-16 units, so no UTF-8 copy of the whole is made.
-    constexpr qsizetype kPieceSize = 16 * 1024;
-    const QString text = area->toPlainText();
-    for (qsizetype from = 0; from < text.size();) {
-        qsizetype to = std::min(text.size(), from + kPieceSize);
-        // A character beyond the basic plane is two units: a piece never parts them.
-        if (to < text.size() && text[to - 1].isHighSurrogate())
-            --to;
-        write(Utf8Of(QStringView(text).sliced(from, to - from)));
-        from = to;
-    }
-}
-
-void TextArea::Text(const std::string& value) {
-    if (auto* own = dynamic_cast<AreaWidget*>(NativeWidget()))
-        own->SetText(QString::fromStdString(value));
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget()))
-        area->setPlainText(QString::fromStdString(value));
-}
-
-void TextArea::AppendText(const std::string& value) {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    if (!area)
-        return;
-    // The user's caret, selection and view stay as they are: the text goes in by a cursor of its own.
-    const QTextCursor user = area->textCursor();
-    const int anchor = user.anchor(), position = user.position();
-    const int vertical = area->verticalScrollBar()->value();
-    const int horizontal = area->horizontalScrollBar()->value();
-    QTextCursor end(area->document());
-    end.movePosition(QTextCursor::End);
-    if (auto* own = dynamic_cast<AreaWidget*>(area)) {
-        own->appended = end;
-        own->appended.setKeepPositionOnInsert(true);
-    }
-    end.insertText(QString::fromStdString(value));
-    // Only a caret at the end moves with the text.
-    const QTextCursor moved = area->textCursor();
-    if (moved.anchor() != anchor || moved.position() != position) {
-        QTextCursor kept(area->document());
-        kept.setPosition(anchor);
-        kept.setPosition(position, QTextCursor::KeepAnchor);
-        area->setTextCursor(kept);
-    }
-    area->verticalScrollBar()->setValue(vertical);
-    area->horizontalScrollBar()->setValue(horizontal);
-}
-
-std::int64_t TextArea::ScrollPosition() const {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    return area ? area->verticalScrollBar()->value() : 0;
-}
-
-// A plain-text edit scrolls by lines as shown: its scroll bar counts them.
-void TextArea::ScrollPosition(std::int64_t line) {
-    if (auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget()))
-        area->verticalScrollBar()->setValue(ToInt(line));
-}
-
-namespace {
-
-// The line, as shown, that holds the edit's UTF-16 position `at`.
-std::int64_t LineAt(const QPlainTextEdit& area, int at) {
-    const QTextBlock block = area.document()->findBlock(at);
-    if (!block.isValid())
-        return 0;
-    // Laid out now, so that its wrapped lines count as they show.
-    if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(area.document()->documentLayout()))
-        layout->ensureBlockLayout(block);
-    const QTextLine line = block.layout()->lineForTextPosition(at - block.position());
-    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
-}
-
-} // namespace
-
-std::int64_t TextArea::LineNumAtCharPos(std::int64_t position) const {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    if (!area)
-        return 0;
-    // Characters to the edit's UTF-16 positions: a character beyond the basic plane takes two.
-    const QString text = area->toPlainText();
-    qsizetype at = 0;
-    for (std::int64_t n = 0; n < position && at < text.size(); ++n)
-        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
-    return LineAt(*area, static_cast<int>(at));
-}
-
-std::int64_t TextArea::LineNumOfLastAppend() const {
-    auto* area = dynamic_cast<AreaWidget*>(NativeWidget());
-    if (!area || area->appended.isNull())
-        return 0;
-    return LineAt(*area, area->appended.position());
-}
-
-void TextArea::CollectProperties(std::vector<const PropertyAccess*>& out) const {
-    RectControl::CollectProperties(out);
-    ControlAccess::AppendFontProperties(out);
-    using K = ControlAccess;
-    const PropertyValue empty = std::string();
-    static const std::vector<Property> table = {
-        K::Kept("Alignment", PropertyType::Integer, std::int64_t{0}),
-        Bounded(K::Kept("LimitText", PropertyType::Integer, std::int64_t{0}), kLimitTextRange),
-        Bounded(K::Kept("LineHeight", PropertyType::Double, 0.0), kTextSizeRange),
-        Bounded(K::Kept("LineSpacing", PropertyType::Double, 1.0), kLineSpacingRange),
-        K::Kept("MultiLine", PropertyType::Boolean, true),
-        K::Kept("HideSelection", PropertyType::Boolean, true, ApplyArea),
-        K::Kept("ScrollBarHorizontal", PropertyType::Boolean, false, ApplyArea),
-        K::Kept("ScrollBarVertical", PropertyType::Boolean, true, ApplyArea),
-        K::Kept("Styled", PropertyType::Boolean, true),
-        K::Kept("AcceptTabs", PropertyType::Boolean, false, ApplyArea),
-        K::Kept("AutomaticallyCheckSpelling", PropertyType::Boolean, true),
-        K::Kept("ReadOnly", PropertyType::Boolean, false, ApplyArea),
-        K::Kept("Border", PropertyType::Boolean, true, ApplyArea),
-        K::Kept("UseFocusRing", PropertyType::Boolean, true),
-        K::Kept("BackColor", PropertyType::Color, Color{0x00FFFFFF}),
-        K::Kept("TextColor", PropertyType::Color, Color{0x00000000}),
-        TextAccessor<TextArea>("Text", &TextArea::Text, &TextArea::Text),
-        K::Kept("DataSource", PropertyType::Text, empty),
-        K::Kept("DataField", PropertyType::Text, empty),
-        K::Kept("Format", PropertyType::Text, empty),
-        K::Kept("Mask", PropertyType::Text, empty),
     };
     AppendTable(out, table);
 }
