@@ -112,8 +112,6 @@ public:
     // scrolls that line to the top, as far as the text below it allows; the caret and selection stay.
     std::int64_t ScrollPosition() const;
     void ScrollPosition(std::int64_t line);
-    // The line, as shown, that holds the character at position (the number of characters before it).
-    std::int64_t LineNumAtCharPos(std::int64_t position) const;
     // The line, as shown, where the text that the last AppendText added begins (0 before any), read
     // without going through the text before it: edits made since move it with the text.
     std::int64_t LineNumOfLastAppend() const;

@@ -321,18 +321,6 @@ std::int64_t LineAt(const QPlainTextEdit& area, int at) {
 
 } // namespace
 
-std::int64_t TextArea::LineNumAtCharPos(std::int64_t position) const {
-    auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    if (!area)
-        return 0;
-    // Characters to the edit's UTF-16 positions: a character beyond the basic plane takes two.
-    const QString text = area->toPlainText();
-    qsizetype at = 0;
-    for (std::int64_t n = 0; n < position && at < text.size(); ++n)
-        at += text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
-    return LineAt(*area, static_cast<int>(at));
-}
-
 std::int64_t TextArea::LineNumOfLastAppend() const {
     auto* area = dynamic_cast<AreaWidget*>(NativeWidget());
     if (!area || area->appended.isNull())

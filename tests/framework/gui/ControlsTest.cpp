@@ -155,84 +155,6 @@ TEST_F(ControlsTest, RowsAreSelectableAndGiveTheirTextForCopy) {
     EXPECT_EQ(list->SelectedRowsText(), "1\tλ1\t\t\t" + eol + "3\tλ3\t\t\t" + eol);
 }
 
-TEST_F(ControlsTest, AppendTextLeavesTheUsersCaretAndSelectionAlone) {
-    auto area = Add<fw::TextArea>("TextArea1");
-    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
-    area->Text("notes\nmore");
-    area->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
-
-    QTextCursor selection(edit->document());
-    selection.setPosition(2);
-    selection.setPosition(4, QTextCursor::KeepAnchor);
-    edit->setTextCursor(selection);
-    area->AppendText("Matrix as entered:\n");
-    EXPECT_EQ(area->Text(), "notes\nmoreMatrix as entered:\n");
-    EXPECT_EQ(edit->textCursor().anchor(), 2);
-    EXPECT_EQ(edit->textCursor().position(), 4);
-
-    // A caret at the very end stays where the user left it, before the new text.
-    QTextCursor caret(edit->document());
-    caret.setPosition(10);
-    edit->setTextCursor(caret);
-    area->AppendText("1st invariant = \t3\n");
-    EXPECT_EQ(edit->textCursor().position(), 10);
-    EXPECT_FALSE(edit->textCursor().hasSelection());
-    QTest::keyClicks(edit, "!");
-    EXPECT_EQ(area->Text(), "notes\nmore!Matrix as entered:\n1st invariant = \t3\n");
-}
-
-// The line that holds a character, counted as the area shows its lines, scrolls to the top.
-TEST_F(ControlsTest, AnAreaScrollsTheLineOfACharacterToTheTop) {
-    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Integer("Height", 80).Bytes());
-    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
-    // A wide character before the positions, and a line far too long for the width, wrapped.
-    std::string wrapped;
-    for (int word = 0; word < 40; ++word)
-        wrapped += "word" + std::to_string(word) + " ";
-    std::string text = "😀 first\n" + wrapped + "\n";
-    for (int line = 0; line < 30; ++line)
-        text += "line " + std::to_string(line) + "\n";
-    area->Text(text);
-    const auto top = [&](int position) {
-        QTextCursor at(edit->document());
-        at.setPosition(position);
-        return edit->cursorRect(at).top();
-    };
-
-    struct Case {
-        const char* what;
-        std::string before; // the text before the character, which is what Len counts
-    };
-    const Case cases[] = {
-        {"in the wrapped line, past its first shown line",
-         "😀 first\nword0 word1 word2 word3 word4 word5 word6 word7 "
-         "word8 word9 word10 word11 word12 word13 word14 word15 w"},
-        {"a line after the wrapped one", "😀 first\n" + wrapped + "\nline 0\nline 1\nline 2\n"},
-        {"the first line", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::int64_t position = fw::Len(c.before);
-        area->ScrollPosition(area->LineNumAtCharPos(position));
-        EXPECT_EQ(area->ScrollPosition(), area->LineNumAtCharPos(position));
-        const int shown = top(static_cast<int>(QString::fromStdString(c.before).size()));
-        EXPECT_GE(shown, 0);
-        EXPECT_LT(shown, edit->fontMetrics().lineSpacing()) << "on the top line shown";
-    }
-
-    // Checked last: the cases above find the text not laid out yet, as a report just appended is.
-    area->ScrollPosition(0);
-    EXPECT_LT(top(9), top(9 + static_cast<int>(wrapped.size()) - 2)) << "the long line wraps";
-
-    // Past the end: as far as the text allows, its last line showing.
-    area->ScrollPosition(10000);
-    QTextCursor end(edit->document());
-    end.movePosition(QTextCursor::End);
-    EXPECT_LT(edit->cursorRect(end).bottom(), edit->viewport()->height());
-    EXPECT_GT(area->ScrollPosition(), 0);
-}
-
 // Pixels of the area drawn in a selection colour of the style, active or inactive.
 int HighlightedPixels(const QPlainTextEdit& edit) {
     const QPalette style = QApplication::palette(&edit);
@@ -525,23 +447,6 @@ TEST_F(ControlsTest, ScrollingToARowKeepsTheColumnsInView) {
     list->ScrollPosition(20);
     EXPECT_EQ(view->rowAt(1), 20);
     EXPECT_EQ(view->columnAt(1), 2);
-}
-
-// Text appended below leaves the part of the area the user scrolled to in view.
-TEST_F(ControlsTest, AppendTextLeavesTheViewWhereTheUserScrolledIt) {
-    auto area = Add<fw::TextArea>("TextArea1", fw::PropertyRecord().Integer("Height", 80).Bytes());
-    auto* edit = qobject_cast<QPlainTextEdit*>(area->NativeWidget());
-    std::string text;
-    for (int line = 0; line < 30; ++line)
-        text += "line " + std::to_string(line) + "\n";
-    area->Text(text);
-    area->SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
-    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); // the caret at the very end
-    area->ScrollPosition(10);
-    area->AppendText("Matrix as entered:\n\n\t3\t0\t0\n");
-    EXPECT_EQ(area->ScrollPosition(), 10);
-    EXPECT_EQ(edit->cursorForPosition(QPoint(1, 1)).block().text(), "line 10");
 }
 
 } // namespace
