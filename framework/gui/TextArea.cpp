@@ -1,4 +1,5 @@
 // The text area: its widget, its wrapping around a very long run, its text in and out, and its lines.
+#include "framework/core/Text.h"
 #include "framework/gui/ControlNative.h"
 #include "framework/gui/Controls.h"
 
@@ -191,70 +192,55 @@ TextArea::TextArea() : RectControl(new AreaWidget) {
 
 namespace {
 
-// The UTF-8 of a text, encoded straight into a result of the right size: an area's text may be
-// long, and Qt's own conversion holds it twice more on the way.
-std::string Utf8Of(QStringView text) {
-    std::size_t size = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80)
-            size += 1;
-        else if (c < 0x800)
-            size += 2;
-        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            size += 4, ++i;
-        else if (QChar::isSurrogate(c))
-            return text.toUtf8().toStdString(); // a lone half of a pair: Qt's own replacement
+// The area's text in UTF-8, appended to out. The document's raw text holds every character as the
+// user gave it (Qt's plain text puts a blank for a no-break space and a line end for a line
+// separator), and a paragraph separator between two paragraphs only: a U+2029 typed or pasted starts a
+// paragraph. Each paragraph break is the platform's line ending. Half of a surrogate pair is no
+// character: Chr gives it as U+FFFD.
+void AppendUtf8(QStringView raw, std::string& out) {
+    static const std::string lineEnd = EndOfLine();
+    out.reserve(out.size() + static_cast<std::size_t>(raw.size()));
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t unit = raw[i].unicode();
+        if (unit < 0x80)
+            out += static_cast<char>(unit);
+        else if (unit == QChar::ParagraphSeparator)
+            out += lineEnd;
+        else if (QChar::isHighSurrogate(unit) && i + 1 < raw.size() && raw[i + 1].isLowSurrogate())
+            out += Chr(QChar::surrogateToUcs4(unit, raw[++i].unicode()));
         else
-            size += 3;
+            out += Chr(unit);
     }
-    std::string out(size, '\0');
-    char* to = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c))
-            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
-        if (c < 0x80) {
-            *to++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *to++ = static_cast<char>(0xE0 | (c >> 12));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *to++ = static_cast<char>(0xF0 | (c >> 18));
-            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 } // namespace
 
 std::string TextArea::Text() const {
     auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
-    return area ? Utf8Of(area->toPlainText()) : std::string();
+    std::string text;
+    if (area)
+        AppendUtf8(area->document()->toRawText(), text);
+    return text;
 }
 
 void TextArea::WriteText(const std::function<void(const std::string&)>& write) const {
     auto* area = qobject_cast<QPlainTextEdit*>(NativeWidget());
     if (!area)
         return;
-    // The document's plain text is the one copy made: Qt walks its pieces straight through, where
+    // The document's raw text is the one copy made: Qt walks its pieces straight through, where
     // reading it paragraph by paragraph looks every paragraph up afresh. It goes out in UTF-8 pieces
     // of about this many UTF-16 units, so no UTF-8 copy of the whole is made.
     constexpr qsizetype kPieceSize = 16 * 1024;
-    const QString text = area->toPlainText();
+    const QString text = area->document()->toRawText();
+    std::string piece;
     for (qsizetype from = 0; from < text.size();) {
         qsizetype to = std::min(text.size(), from + kPieceSize);
         // A character beyond the basic plane is two units: a piece never parts them.
         if (to < text.size() && text[to - 1].isHighSurrogate())
             --to;
-        write(Utf8Of(QStringView(text).sliced(from, to - from)));
+        piece.clear();
+        AppendUtf8(QStringView(text).sliced(from, to - from), piece);
+        write(piece);
         from = to;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "GoldenReports.h"
+#include "Watchdog.h"
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
@@ -62,21 +63,33 @@ TEST_F(Window1MenuTest, SaveTextOfAnUntouchedWindowHoldsHeaderAndRule) {
     EXPECT_EQ(SaveByShortcut(), Lines({kSavedHeader, kSavedRule}) + fw::EndOfLine());
 }
 
-// Notes as the area holds them: a no-break space is saved as a space, a line separator (typed or
-// pasted) as a line end, a character beyond the basic plane and an object mark as they are, half of a
-// surrogate pair as "?", and the last line without a line end when the notes have none.
-TEST_F(Window1MenuTest, SaveTextWritesTheNotesAsTheAreaGivesThemOut) {
-    window->TextArea1()->Text("Notes:\xC2\xA0one\n\n\xF0\x9F\x98\x80 two"); // nbsp, a blank line, 😀
+// What the user put into the area is saved as it stands, byte for byte: no-break spaces, a line
+// separator and format characters as themselves, a Tab, a character beyond the basic plane. Only a
+// paragraph break becomes a line end, and a paragraph separator, typed or pasted, starts a paragraph
+// as the area shows it. Notes that end in half of a surrogate pair (a character cut in two by the
+// program it was copied from) are saved, the half as U+FFFD.
+TEST_F(Window1MenuTest, SaveTextWritesEveryCharacterOfTheNotesAsItself) {
     auto* edit = qobject_cast<QPlainTextEdit*>(window->TextArea1()->NativeWidget());
     Click(edit);
-    Press(Qt::Key_End, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC2\xA0x\xE2\x80\xA8y\xEF\xBF\xBC") +
-                                          QChar(0xD800) +
-                                          QChar(u'z')); // nbsp, line separator, object mark, half a pair
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Note:\xC2\xA0"
+                                                            "100\xC2\xA0%\xE2\x80\xA8second line"));
     Press(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(edit->document()->blockCount(), 3) << "the separator stays within its paragraph";
+    Press(Qt::Key_Tab);
+    // U+202F, U+200B, U+FEFF, an emoji and U+2029, as keyboards and input methods send them.
+    for (const char16_t* typed : {u"\u202F", u"\u200B", u"\uFEFF", u"\U0001F600", u"\u2029"})
+        QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QStringView(typed).toString(),
+                            Qt::NoModifier);
+    Type("end");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("x\xE2\x80\xA9y") + QChar(0xD83D));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(edit->document()->blockCount(), 3);
 
-    const std::string notes = "Notes: one\n\n\xF0\x9F\x98\x80 two x\ny\xEF\xBF\xBC?z";
+    const std::string notes =
+        "Note:\xC2\xA0"
+        "100\xC2\xA0%\xE2\x80\xA8second line\t\xE2\x80\xAF\xE2\x80\x8B\xEF\xBB\xBF\xF0\x9F\x98\x80\n"
+        "endx\n"
+        "y\xEF\xBF\xBD";
+    const testing_support::Watchdog watchdog("Save Text", std::chrono::seconds(10));
     EXPECT_EQ(SaveByShortcut(), Lines({kSavedHeader, kSavedRule, ""}) + notes);
     EXPECT_EQ(window->TextArea1()->Text(), notes);
 }

@@ -264,6 +264,10 @@ TEST(Chr, EncodesCodePointsAsUtf8) {
     EXPECT_EQ(fw::Chr(0x1D11E), "\xF0\x9D\x84\x9E");  // 𝄞
     EXPECT_EQ(fw::Chr(0x10FFFF), "\xF4\x8F\xBF\xBF"); // the last code point
     EXPECT_EQ(fw::Chr(0), std::string(1, '\0'));
+    // Each edge between the forms of one, two, three and four bytes.
+    EXPECT_EQ(fw::Chr(0x7F) + fw::Chr(0x80), "\x7F\xC2\x80");
+    EXPECT_EQ(fw::Chr(0x7FF) + fw::Chr(0x800), "\xDF\xBF\xE0\xA0\x80");
+    EXPECT_EQ(fw::Chr(0xFFFF) + fw::Chr(0x10000), "\xEF\xBF\xBF\xF0\x90\x80\x80");
     // A surrogate or a number beyond U+10FFFF is no character: the replacement character stands in.
     EXPECT_EQ(fw::Chr(0xD800), "\xEF\xBF\xBD");
     EXPECT_EQ(fw::Chr(0x110000), "\xEF\xBF\xBD");

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <string>
+
 namespace {
 
 class TextAreaTest : public OpenWindowTest {
@@ -96,6 +98,41 @@ TEST_F(TextAreaTest, TheLastAppendBeginsOnTheLineAsShownAndMovesWithTheText) {
     end.movePosition(QTextCursor::End);
     EXPECT_LT(edit->cursorRect(end).bottom(), edit->viewport()->height());
     EXPECT_GT(area->ScrollPosition(), line);
+}
+
+// The area's text in UTF-8, from Text and from WriteText alike: a character at each edge of the one-,
+// two-, three- and four-byte forms by its own bytes, the characters that Qt's plain text would change
+// as they are, a paragraph break as a line end, and half of a surrogate pair, which is no character,
+// as U+FFFD. What goes in is UTF-16, as the area holds it.
+TEST_F(TextAreaTest, TheTextGoesOutInUtf8CharacterForCharacter) {
+    struct Case {
+        const char* what;
+        std::u16string units;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"U+007F, U+0080", {u'<', 0x7F, 0x80, u'>'}, "<\x7F\xC2\x80>"},
+        {"U+07FF, U+0800", {u'<', 0x7FF, 0x800, u'>'}, "<\xDF\xBF\xE0\xA0\x80>"},
+        {"U+FFFF, U+10000, U+10FFFF",
+         {u'<', 0xFFFF, 0xD800, 0xDC00, 0xDBFF, 0xDFFF, u'>'},
+         "<\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF>"},
+        {"a high half, a low half, a low before a high",
+         {u'<', 0xD83D, u'>', 0xDE00, u'>', 0xDE00, 0xD83D, u'>'},
+         "<\xEF\xBF\xBD>\xEF\xBF\xBD>\xEF\xBF\xBD\xEF\xBF\xBD>"},
+        {"U+00A0, U+202F, U+2028, U+200B, U+FEFF, U+2060, Tab",
+         {u'<', 0xA0, 0x202F, 0x2028, 0x200B, 0xFEFF, 0x2060, u'\t', u'>'},
+         "<\xC2\xA0\xE2\x80\xAF\xE2\x80\xA8\xE2\x80\x8B\xEF\xBB\xBF\xE2\x81\xA0\t>"},
+        {"paragraphs", {u'a', 0x2029, 0x2029, u'b'}, "a\n\nb"},
+    };
+    auto area = Area();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edit(*area)->setPlainText(QStringView(c.units).toString());
+        EXPECT_EQ(area->Text(), c.bytes);
+        std::string written;
+        area->WriteText([&](const std::string& piece) { written += piece; });
+        EXPECT_EQ(written, c.bytes);
+    }
 }
 
 // Text appended below leaves the part of the area the user scrolled to in view.
