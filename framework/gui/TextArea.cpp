@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -30,13 +31,14 @@ constexpr ValueRange kLineSpacingRange{0, 100};
 // control has the focus; it is kept, and drawn again when the area gets the focus back. Another window
 // or a menu taking the keyboard for a while leaves it drawn, as the platform shows it.
 //
-// A line with a very long unbroken run (a pasted value of many thousand digits) costs Qt's wrapping at
-// word boundaries time that grows with the square of the run's length. While the text holds such a
-// run the area wraps at word boundaries only: ordinary text wraps as before, and the run is not
-// broken up but reached with the horizontal scroll bar (or, where there is none, broken anywhere).
+// A very long run of text that a line may not be broken in (a pasted value of many thousand digits,
+// plain or grouped by no-break spaces) costs Qt's wrapping at word boundaries time that grows with the
+// square of the run's length. While the text holds such a run the area's lines are not wrapped: the
+// run shows whole and the view follows the caret sideways along it, which Qt does only for lines it
+// does not wrap. Where the area has no horizontal scroll bar the lines are broken anywhere instead.
 class AreaWidget : public QPlainTextEdit {
 public:
-    // Longer runs than this without a blank are laid out without the costly wrapping.
+    // Longer runs than this are laid out without the costly wrapping.
     static constexpr int kLongRun = 10000;
 
     AreaWidget() {
@@ -73,7 +75,7 @@ public:
         const QTextOption::WrapMode mode = !longRun_ ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                            : horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                                                ? QTextOption::WrapAnywhere
-                                               : QTextOption::WordWrap;
+                                               : QTextOption::NoWrap;
         if (wordWrapMode() != mode)
             setWordWrapMode(mode);
     }
@@ -94,40 +96,65 @@ protected:
     }
 
 private:
-    static bool HoldsLongRun(const QTextBlock& block) {
-        return block.length() > kLongRun && HoldsLongRun(block.text());
-    }
-    static bool HoldsLongRun(const QString& text) {
-        if (text.size() <= kLongRun)
-            return false;
-        int run = 0;
-        for (const QChar c : text) {
-            run = c.isSpace() ? 0 : run + 1;
-            if (run > kLongRun)
+    // Qt's layout breaks a line where Unicode's line breaking allows it, and after any blank that is
+    // not a no-break space (U+00A0, U+2007, U+202F), also where Unicode's rules do not (digits grouped
+    // by blanks). A run is the text between two such places.
+    static bool BreaksAfter(QChar c) { return c.isSpace() && c.decompositionTag() != QChar::NoBreak; }
+    static bool RunLongerThanLimit(QStringView text, QTextBoundaryFinder* lineBreaks) {
+        qsizetype run = 0;
+        qsizetype next = lineBreaks ? lineBreaks->toNextBoundary() : -1;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (at == next) {
+                run = 0;
+                next = lineBreaks->toNextBoundary();
+            }
+            if (++run > kLongRun)
                 return true;
+            if (BreaksAfter(text[at]))
+                run = 0;
         }
         return false;
     }
+    // Blanks first, cheaply: only text with a long stretch between them needs Unicode's line breaking,
+    // which looks at every character once.
+    static bool HoldsLongRun(QStringView text) {
+        if (text.size() <= kLongRun || !RunLongerThanLimit(text, nullptr))
+            return false;
+        QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+        return RunLongerThanLimit(text, &lineBreaks);
+    }
 
-    // Only the blocks the change touched are looked at, and all long blocks only when text went while
-    // a long run was held: a run appended to a long session costs no walk through it.
+    // A long paragraph keeps in its user state whether it holds a long run, once it has been looked at.
+    enum RunState { kNotKnown = -1, kNoLongRun = 0, kHoldsLongRun = 1 };
+    static bool HoldsLongRun(QTextBlock block) {
+        if (block.length() <= kLongRun)
+            return false;
+        if (block.userState() == kNotKnown)
+            block.setUserState(HoldsLongRun(block.text()) ? kHoldsLongRun : kNoLongRun);
+        return block.userState() == kHoldsLongRun;
+    }
+
+    // Only the paragraphs the change touched are looked at afresh. The others' kept states are walked
+    // only when a run may have gone: text removed, or typed into a paragraph that held one (a blank
+    // typed into the run may part it). A run appended to a long session costs no walk through it.
     void TextChanged(int position, int removed, int added) {
         if (!watching_)
             return;
         const QTextDocument* text = document();
-        bool longRun = longRun_;
-        if (longRun && removed > 0) {
-            longRun = false;
+        bool longRun = false, mayHaveGone = removed > 0;
+        const QTextBlock last = text->findBlock(position + added);
+        for (QTextBlock block = text->findBlock(position); block.isValid(); block = block.next()) {
+            if (block.length() > kLongRun && block.userState() != kNoLongRun)
+                mayHaveGone = true;
+            block.setUserState(kNotKnown);
+            longRun = HoldsLongRun(block) || longRun;
+            if (block == last)
+                break;
+        }
+        if (longRun_ && !longRun) {
+            longRun = !mayHaveGone;
             for (QTextBlock block = text->begin(); block.isValid() && !longRun; block = block.next())
                 longRun = HoldsLongRun(block);
-        } else if (!longRun) {
-            const QTextBlock last = text->findBlock(position + added);
-            for (QTextBlock block = text->findBlock(position); block.isValid() && !longRun;
-                 block = block.next()) {
-                longRun = HoldsLongRun(block);
-                if (block == last)
-                    break;
-            }
         }
         if (longRun != longRun_) {
             longRun_ = longRun;

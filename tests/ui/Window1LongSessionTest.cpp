@@ -1,5 +1,5 @@
 // A long session and a long value: what the user sees after many runs, a value of tens of thousands of
-// digits in the report, and the report area's wrapping of ordinary text beside it.
+// digits in the report, the report area's wrapping around it, and the caret along it.
 
 #include "GoldenReports.h"
 #include "Window1Fixture.h"
@@ -50,6 +50,22 @@ protected:
             lines << block.text().mid(layout->lineAt(n).textStart(), layout->lineAt(n).textLength());
         return lines;
     }
+    // 20,000 digits after "0.", grouped in threes by separator.
+    static std::string GroupedValue(const std::string& separator) {
+        std::string value = "0.123";
+        for (int group = 1; group < 6667; ++group)
+            value += separator + "456";
+        return value;
+    }
+    // Calculate with value as the first entry of a diagonal matrix (3, 2, 1 below it).
+    void CalculateWithFirstEntry(const std::string& value) {
+        const char* const others[9] = {"", "0", "0", "0", "2", "0", "0", "0", "1"};
+        for (int n = 2; n <= 9; ++n)
+            Field(n)->Text(others[n - 1]);
+        Field(1)->Text(value);
+        Click(FieldWidget(1));
+        Press(Qt::Key_Return);
+    }
     QTemporaryDir dir_;
 };
 
@@ -86,62 +102,78 @@ TEST_F(LongSessionTest, AfterManyRunsTheLastRunShowsAndTheNotesSaveByteForByte) 
     EXPECT_EQ(saved.size(), 8354u);
 }
 
-// A value longer than any line, in the report: it stays whole, and the lines around it keep their
-// wrapping at word boundaries.
-TEST_F(LongSessionTest, ALongValueShowsWholeAndOrdinaryTextStillWrapsAtBlanks) {
-    std::string value = "0.";
-    while (value.size() < 60000)
-        value += "1234567890";
-    const char* const others[9] = {"", "0", "0", "0", "2", "0", "0", "0", "1"};
-    for (int n = 2; n <= 9; ++n)
-        Field(n)->Text(others[n - 1]);
-    Field(1)->Text(value);
-    Click(FieldWidget(1));
-    Press(Qt::Key_Return);
+// A value longer than any line, grouped in threes by narrow no-break spaces as many locales write
+// long numbers, in the report: it shows whole on its line, reached with the horizontal scroll bar, and
+// while it is there no line of the area is wrapped. Once it is gone, ordinary wrapping returns.
+TEST_F(LongSessionTest, ALongValueShowsWholeAndWrappingReturnsOnceItIsGone) {
+    const std::string value = GroupedValue("\xE2\x80\xAF"); // U+202F
+    CalculateWithFirstEntry(value);
 
     const std::string line = "\t" + value + "\t0\t0";
     const std::string report = window->TextArea1()->Text();
     EXPECT_NE(report.find(Lines({"Matrix as entered:", "", line, "\t0\t2\t0"})), std::string::npos);
     EXPECT_EQ(TopLine(), std::make_pair(0, std::string("Matrix as entered:")));
-    // The value on a line of its own, whole, reached with the horizontal scroll bar.
     const QStringList shown = ShownLines(value);
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].toStdString(), "\t");
-    EXPECT_TRUE(shown[1].toStdString() == value) << "the value shows whole";
-    EXPECT_EQ(shown[2].toStdString(), "\t0\t0");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].toStdString() == line) << "the value shows whole on its line";
     QTRY_VERIFY(Edit()->horizontalScrollBar()->maximum() > 0);
 
-    // Ordinary notes beside the long value: a long sentence wraps at its blanks, and a word wider
-    // than the area goes unbroken while the long value is there, broken as before once it is gone.
-    const std::string sentence = "Ordinary notes keep wrapping at the blanks between their words, however "
-                                 "long the value above them may be, as they did before.";
+    const std::string sentence = "Ordinary notes wrap at the blanks between their words, unless a value "
+                                 "too long for any line stands in the area beside them.";
     const std::string word(200, 'w');
     window->TextArea1()->AppendText(sentence + "\n" + word + "\n");
-    QStringList wrapped = ShownLines(sentence);
-    ASSERT_GT(wrapped.size(), 1);
-    for (qsizetype n = 0; n + 1 < wrapped.size(); ++n)
-        EXPECT_TRUE(wrapped[n].endsWith(u' ')) << wrapped[n].toStdString();
-    EXPECT_EQ(wrapped.join(QString()).toStdString(), sentence);
+    EXPECT_EQ(ShownLines(sentence).size(), 1);
     EXPECT_EQ(ShownLines(word).size(), 1);
 
-    // The long value deleted by the user's keys: a word wider than the area breaks anywhere again.
+    // The long value deleted by the user's keys: a sentence wraps at its blanks, and a word wider than
+    // the area breaks anywhere.
     Click(Edit());
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Delete);
     ASSERT_EQ(window->TextArea1()->Text(), "");
     window->TextArea1()->AppendText(sentence + "\n" + word + "\n");
-    wrapped = ShownLines(sentence);
+    const QStringList wrapped = ShownLines(sentence);
     ASSERT_GT(wrapped.size(), 1);
     for (qsizetype n = 0; n + 1 < wrapped.size(); ++n)
         EXPECT_TRUE(wrapped[n].endsWith(u' ')) << wrapped[n].toStdString();
+    EXPECT_EQ(wrapped.join(QString()).toStdString(), sentence);
     EXPECT_GT(ShownLines(word).size(), 1) << "a word wider than the area breaks anywhere";
 
-    // A long value set as the area's whole text is not broken up over a thousand lines either.
+    // A long value set as the area's whole text shows whole on its line too.
     window->TextArea1()->Text(word + "\n" + value);
-    const QStringList lines = ShownLines(value);
-    EXPECT_LE(lines.size(), 2) << "Qt may break after the \"0.\"";
-    EXPECT_TRUE(lines.join(QString()).toStdString() == value);
+    EXPECT_EQ(ShownLines(value).size(), 1);
     EXPECT_EQ(ShownLines(word).size(), 1);
+}
+
+// On the line of a long value grouped by no-break spaces, End and typing take the view sideways with
+// the caret: what the user types shows where it goes, and Home takes the view back.
+TEST_F(LongSessionTest, TheViewFollowsTheCaretAlongALongValue) {
+    const std::string value = GroupedValue("\xC2\xA0"); // U+00A0
+    CalculateWithFirstEntry(value);
+    QPlainTextEdit* edit = Edit();
+    const QScrollBar* sideways = edit->horizontalScrollBar();
+    // The caret shows inside the view, at the place of the character it stands before.
+    const auto expectCaretShown = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const QRect caret = edit->cursorRect();
+        EXPECT_TRUE(edit->viewport()->rect().contains(caret.center()));
+        EXPECT_EQ(edit->cursorForPosition(caret.center()).position(), edit->textCursor().position());
+    };
+
+    Click(edit);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down); // the value's line
+    Press(Qt::Key_End);
+    EXPECT_GT(sideways->value(), 0);
+    expectCaretShown("at the end of the value's line");
+    Type("42");
+    EXPECT_NE(window->TextArea1()->Text().find("\t" + value + "\t0\t042\n"), std::string::npos);
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    expectCaretShown("after what was typed");
+    Press(Qt::Key_Home);
+    EXPECT_EQ(sideways->value(), 0);
+    expectCaretShown("at the start of the line");
 }
 
 } // namespace

@@ -21,6 +21,13 @@ protected:
     static QPlainTextEdit* Edit(const fw::TextArea& area) {
         return qobject_cast<QPlainTextEdit*>(area.NativeWidget());
     }
+    // How many lines the paragraph holding UTF-16 position `at` shows on, as laid out now.
+    static int ShownLineCount(const QPlainTextEdit& edit, int at) {
+        const QTextBlock block = edit.document()->findBlock(at);
+        if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit.document()->documentLayout()))
+            layout->ensureBlockLayout(block);
+        return block.layout()->lineCount();
+    }
     // Where the character at UTF-16 position `at` shows, from the top of the area's view.
     static int Top(const QPlainTextEdit& edit, int at) {
         QTextCursor cursor(edit.document());
@@ -133,6 +140,67 @@ TEST_F(TextAreaTest, TheTextGoesOutInUtf8CharacterForCharacter) {
         area->WriteText([&](const std::string& piece) { written += piece; });
         EXPECT_EQ(written, c.bytes);
     }
+}
+
+// Digits that no line may be broken in, grouped by characters that join: the run shows whole on one
+// line (reached with the horizontal scroll bar), where Qt's wrapping at word boundaries would take time
+// that grows with the square of its length. Grouped by blanks, the same digits wrap at the blanks.
+TEST_F(TextAreaTest, DigitsGroupedByJoiningCharactersShowOnOneLine) {
+    struct Case {
+        const char* what;
+        char16_t separator;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"U+00A0", 0xA0, true},   {"U+202F", 0x202F, true}, {"U+2007", 0x2007, true},
+        {"U+2060", 0x2060, true}, {"U+FEFF", 0xFEFF, true}, {"a blank", u' ', false},
+    };
+    auto area = Area(fw::PropertyRecord().Boolean("ScrollBarHorizontal", true).Bytes());
+    QPlainTextEdit* edit = Edit(*area);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 3,000 groups of three digits: 11,999 characters, beyond the 10,000 of a long run.
+        QString digits = QStringLiteral("123");
+        for (int group = 1; group < 3000; ++group)
+            digits += QChar(c.separator) + QStringLiteral("456");
+        edit->setPlainText(QString());
+        area->AppendText(("Value:\n" + digits).toStdString());
+        const int lines = ShownLineCount(*edit, 7);
+        if (c.oneLine) {
+            EXPECT_EQ(lines, 1);
+            EXPECT_GT(edit->horizontalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_GT(lines, 20) << "wrapped at the blanks";
+            EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+}
+
+// A blank typed into a long run is looked at as a deletion is: once no run is long, lines wrap again,
+// and while another paragraph still holds one they do not.
+TEST_F(TextAreaTest, ABlankTypedIntoALongRunBringsWrappingBackOnceNoneIsLeft) {
+    auto area = Area(fw::PropertyRecord().Boolean("ScrollBarHorizontal", true).Bytes());
+    QPlainTextEdit* edit = Edit(*area);
+    const std::string run(15000, '7');
+    area->Text(run + "\n" + run);
+    area->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasFocus(); }));
+    ASSERT_EQ(ShownLineCount(*edit, 0), 1);
+    ASSERT_EQ(ShownLineCount(*edit, 15001), 1);
+    const auto typeBlankAt = [&](int at) {
+        QTextCursor caret(edit->document());
+        caret.setPosition(at);
+        edit->setTextCursor(caret);
+        QTest::keyClick(edit, Qt::Key_Space);
+    };
+    typeBlankAt(7500);
+    EXPECT_EQ(ShownLineCount(*edit, 0), 1) << "the second paragraph still holds a long run";
+    typeBlankAt(15002 + 7500);
+    EXPECT_GT(ShownLineCount(*edit, 0), 1);
+    EXPECT_GT(ShownLineCount(*edit, 15002), 1);
+    EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->Text(), std::string(7500, '7') + " " + std::string(7500, '7') + "\n" +
+                                std::string(7500, '7') + " " + std::string(7500, '7'));
 }
 
 // Text appended below leaves the part of the area the user scrolled to in view.
