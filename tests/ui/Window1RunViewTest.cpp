@@ -4,6 +4,8 @@
 #include "GoldenReports.h"
 #include "Window1Fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextBlock>
@@ -71,6 +73,34 @@ TEST_F(RunViewTest, NotesWithNonAsciiTextShowTheStartOfTheReport) {
     TypeUpperTriangle(kDiagonal);
     Press(Qt::Key_Return);
     EXPECT_EQ(TopLine(), std::make_pair(33, std::string("Matrix as entered:")));
+}
+
+// Notes that end in a long paragraph with no line end: the report continues that paragraph's last
+// shown line, and that line comes to the top, not the paragraph's first.
+TEST_F(RunViewTest, AReportAfterALongParagraphShowsTheLineItBeginsOn) {
+    std::string notes;
+    for (int word = 0; word < 80; ++word)
+        notes += "word" + std::to_string(word) + " ";
+    const int reportAt = 10 * 6 + 70 * 7; // "word0 " to "word9 ", then "word10 " to "word79 "
+    auto* edit = qobject_cast<QPlainTextEdit*>(window->TextArea1()->NativeWidget());
+    Click(edit);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(notes));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    // Where the report's first character shows, from the top of the area's view.
+    const auto reportTop = [&] {
+        QTextCursor report(edit->document());
+        report.setPosition(reportAt);
+        return edit->cursorRect(report).top();
+    };
+    const int lineSpacing = edit->fontMetrics().lineSpacing();
+    ASSERT_GT(reportTop(), 2 * lineSpacing) << "the paragraph wraps";
+
+    Click(FieldWidget(1));
+    TypeUpperTriangle(kDiagonal);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(ReportArea().substr(notes.size(), 18), "Matrix as entered:");
+    EXPECT_GE(reportTop(), 0);
+    EXPECT_LT(reportTop(), lineSpacing) << "the report's first line is the top one";
 }
 
 } // namespace
