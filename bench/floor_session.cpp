@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 struct FloorSession::Parts {
@@ -73,6 +74,9 @@ void FloorSession::SaveText(const QString& path) const {
         file.write(line);
     }
     file.write(QByteArray(48, '-') + "\n\n");
-    file.write(parts_->area->toPlainText().toUtf8());
+    // The characters as the user gave them, a line end for each paragraph break.
+    QString notes = parts_->area->document()->toRawText();
+    notes.replace(QChar::ParagraphSeparator, u'\n');
+    file.write(notes.toUtf8());
     file.commit();
 }
