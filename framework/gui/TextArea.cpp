@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -76,11 +77,30 @@ public:
                                            : horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                                                ? QTextOption::WrapAnywhere
                                                : QTextOption::NoWrap;
-        if (wordWrapMode() != mode)
-            setWordWrapMode(mode);
+        if (wordWrapMode() == mode)
+            return;
+        const bool wasUnwrapped = wordWrapMode() == QTextOption::NoWrap;
+        setWordWrapMode(mode);
+        // Lines wrapped again wrap at the width the area has now (see resizeEvent).
+        if (wasUnwrapped) {
+            QResizeEvent widthChanged(size(), QSize(-1, -1));
+            QPlainTextEdit::resizeEvent(&widthChanged);
+        }
     }
 
 protected:
+    // Qt lays every line out again when the width changes, a long run with it. Lines that are not
+    // wrapped do not change with the width: the area then takes the new size as if only its height
+    // had changed, which keeps its scroll bars right.
+    void resizeEvent(QResizeEvent* event) override {
+        if (wordWrapMode() == QTextOption::NoWrap && event->oldSize().width() != event->size().width()) {
+            QResizeEvent heightOnly(event->size(), QSize(event->size().width(), event->oldSize().height()));
+            QPlainTextEdit::resizeEvent(&heightOnly);
+            return;
+        }
+        QPlainTextEdit::resizeEvent(event);
+    }
+
     void focusInEvent(QFocusEvent* event) override {
         away_ = false;
         ShowSelection();

@@ -5,6 +5,7 @@
 #include "Window1Fixture.h"
 #include "ui/FileTypes1.h"
 
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -116,7 +117,7 @@ TEST_F(LongSessionTest, ALongValueShowsWholeAndWrappingReturnsOnceItIsGone) {
     const QStringList shown = ShownLines(value);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].toStdString() == line) << "the value shows whole on its line";
-    QTRY_VERIFY(Edit()->horizontalScrollBar()->maximum() > 0);
+    EXPECT_GT(Edit()->horizontalScrollBar()->maximum(), 0);
 
     const std::string sentence = "Ordinary notes wrap at the blanks between their words, unless a value "
                                  "too long for any line stands in the area beside them.";
@@ -125,8 +126,12 @@ TEST_F(LongSessionTest, ALongValueShowsWholeAndWrappingReturnsOnceItIsGone) {
     EXPECT_EQ(ShownLines(sentence).size(), 1);
     EXPECT_EQ(ShownLines(word).size(), 1);
 
-    // The long value deleted by the user's keys: a sentence wraps at its blanks, and a word wider than
-    // the area breaks anywhere.
+    // The window made wider meanwhile, then the long value deleted by the user's keys: a sentence wraps
+    // at its blanks, at the area's new width, and a word wider than the area breaks anywhere.
+    const int narrower = Edit()->viewport()->width();
+    QMainWindow* native = window->NativeWindow();
+    native->resize(native->width() + 200, native->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Edit()->viewport()->width() > narrower + 150; }));
     Click(Edit());
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Delete);
@@ -137,6 +142,7 @@ TEST_F(LongSessionTest, ALongValueShowsWholeAndWrappingReturnsOnceItIsGone) {
     for (qsizetype n = 0; n + 1 < wrapped.size(); ++n)
         EXPECT_TRUE(wrapped[n].endsWith(u' ')) << wrapped[n].toStdString();
     EXPECT_EQ(wrapped.join(QString()).toStdString(), sentence);
+    EXPECT_GT(Edit()->fontMetrics().horizontalAdvance(wrapped[0]), narrower) << "wrapped at the new width";
     EXPECT_GT(ShownLines(word).size(), 1) << "a word wider than the area breaks anywhere";
 
     // A long value set as the area's whole text shows whole on its line too.
