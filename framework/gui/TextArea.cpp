@@ -145,12 +145,17 @@ private:
     }
 
     // A long paragraph keeps in its user state whether it holds a long run, once it has been looked at.
+    // One that does keeps its shaped glyphs too, at some 35 bytes a character: Qt would otherwise shape
+    // the whole run again at every repaint of any part of it (each blink of the caret on it).
     enum RunState { kNotKnown = -1, kNoLongRun = 0, kHoldsLongRun = 1 };
     static bool HoldsLongRun(QTextBlock block) {
         if (block.length() <= kLongRun)
             return false;
-        if (block.userState() == kNotKnown)
-            block.setUserState(HoldsLongRun(block.text()) ? kHoldsLongRun : kNoLongRun);
+        if (block.userState() == kNotKnown) {
+            const bool held = HoldsLongRun(block.text());
+            block.setUserState(held ? kHoldsLongRun : kNoLongRun);
+            block.layout()->setCacheEnabled(held);
+        }
         return block.userState() == kHoldsLongRun;
     }
 
