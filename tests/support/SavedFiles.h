@@ -22,6 +22,17 @@ gid_t GroupOf(const fs::path& path);
 // An extended attribute's value, or why there is none.
 std::string Attribute(const fs::path& path, const char* name);
 
+// A file's access ACL as the system stores it (system.posix_acl_access): a 4-byte version, then
+// entries of a 2-byte tag, 2-byte permissions and a 4-byte id. This one is -rw-r----- with user 1234
+// allowed to read: user::rw- user:1234:r-- group::r-- mask::r-- other::---.
+inline const std::string kAclUser1234Reads("\x02\x00\x00\x00"
+                                           "\x01\x00\x06\x00\xff\xff\xff\xff"
+                                           "\x02\x00\x04\x00\xd2\x04\x00\x00"
+                                           "\x04\x00\x04\x00\xff\xff\xff\xff"
+                                           "\x10\x00\x04\x00\xff\xff\xff\xff"
+                                           "\x20\x00\x00\x00\xff\xff\xff\xff",
+                                           44);
+
 // The message of the IOException that the save raises, or "saved". beforeClose runs between the
 // last Write and Close.
 std::string Save(

@@ -134,22 +134,13 @@ TEST_F(SaveFileTest, AFileTheUserMayNotWriteIsRefusedAndKeepsItsBytes) {
     EXPECT_EQ(Names(folder), names) << "no temporary file is left";
 }
 
-// An ACL of the owner, a named user with read access, the owning group, the mask and others:
-// -rw-r----- with user 1234 allowed to read.
-const std::string kAcl("\x02\x00\x00\x00"
-                       "\x01\x00\x06\x00\xff\xff\xff\xff"
-                       "\x02\x00\x04\x00\xd2\x04\x00\x00"
-                       "\x04\x00\x04\x00\xff\xff\xff\xff"
-                       "\x10\x00\x04\x00\xff\xff\xff\xff"
-                       "\x20\x00\x00\x00\xff\xff\xff\xff",
-                       44);
-
 TEST_F(SaveFileTest, TheSavedFileKeepsTheModeAclAndUserAttributesOfTheOneItReplaces) {
     const fs::path folder = UsersFolder("shared");
     const fs::path target = folder / "shared.txt";
     Put(target, "old", 0600);
     GiveToUser(target);
-    if (::setxattr(target.c_str(), "system.posix_acl_access", kAcl.data(), kAcl.size(), 0) != 0)
+    if (::setxattr(target.c_str(), "system.posix_acl_access", kAclUser1234Reads.data(),
+                   kAclUser1234Reads.size(), 0) != 0)
         GTEST_SKIP() << "the file system under " << dir << " keeps no ACLs: " << std::strerror(errno);
     if (::setxattr(target.c_str(), "user.origin", "field notes", 11, 0) != 0)
         GTEST_SKIP() << "the file system under " << dir
@@ -159,7 +150,7 @@ TEST_F(SaveFileTest, TheSavedFileKeepsTheModeAclAndUserAttributesOfTheOneItRepla
     EXPECT_EQ(AsOrdinaryUser([&] { return Save(target, "new text"); }), "saved");
     EXPECT_EQ(Contents(target), "new text");
     EXPECT_EQ(ModeOf(target), 0640u);
-    EXPECT_EQ(Attribute(target, "system.posix_acl_access"), kAcl);
+    EXPECT_EQ(Attribute(target, "system.posix_acl_access"), kAclUser1234Reads);
     EXPECT_EQ(Attribute(target, "user.origin"), "field notes");
     EXPECT_EQ(Names(folder), std::set<std::string>{"shared.txt"});
 }

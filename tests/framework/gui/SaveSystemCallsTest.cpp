@@ -457,14 +457,7 @@ std::vector<int> FailuresOf(const std::string& call) {
 // IOException with the target as it was (or still absent); or, when only the folder's sync failed,
 // the new file in place and the failure reported. No run leaves a temporary file or a descriptor.
 TEST_F(SaveSystemCallsTest, EveryCallFailingInTurnLeavesAnHonestOutcome) {
-    // user::rw- user:1234:r-- group::r-- mask::r-- other::---
-    const std::string acl("\x02\x00\x00\x00"
-                          "\x01\x00\x06\x00\xff\xff\xff\xff"
-                          "\x02\x00\x04\x00\xd2\x04\x00\x00"
-                          "\x04\x00\x04\x00\xff\xff\xff\xff"
-                          "\x10\x00\x04\x00\xff\xff\xff\xff"
-                          "\x20\x00\x00\x00\xff\xff\xff\xff",
-                          44);
+    const std::string& acl = kAclUser1234Reads;
     const bool root = RunningAsRoot();
     const std::string me = std::to_string(::geteuid()) + ":" + std::to_string(::getegid());
     const std::string block(fw::TextOutputStream::kBlockSize, 'x');
