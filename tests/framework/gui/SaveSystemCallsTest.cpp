@@ -79,6 +79,16 @@ class SaveSystemCallsTest : public ::testing::Test {
 protected:
     TestFolder folder_;
     const fs::path dir = folder_.Path();
+
+    // A folder of one case's own, named after it, with "report.txt" holding "old" where the case
+    // saves over a file; gives the target's path.
+    fs::path CaseTarget(const std::string& what, bool existing) const {
+        const fs::path folder = dir / what, target = folder / "report.txt";
+        fs::create_directory(folder);
+        if (existing)
+            Put(target, "old", 0644);
+        return target;
+    }
 };
 
 // Durable before it is visible: the bytes reach the disk before the rename makes them the target,
@@ -127,10 +137,7 @@ TEST_F(SaveSystemCallsTest, AMoveAtTheMomentOfTheRenameFailsTheSaveAndLeavesThei
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = dir / c.what, target = folder / "report.txt";
-        fs::create_directory(folder);
-        if (c.existing)
-            Put(target, "old", 0644);
+        const fs::path target = CaseTarget(c.what, c.existing), folder = target.parent_path();
         std::string temporary, saved;
         trap::Plan plan;
         plan.before = [&](const trap::Call& call) {
@@ -201,10 +208,7 @@ TEST_F(SaveSystemCallsTest, WithoutTheRenamesFlagsTheSaveStillNeverTakesAnotherF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = dir / c.what, target = folder / "report.txt";
-        fs::create_directory(folder);
-        if (c.existing)
-            Put(target, "old", 0644);
+        const fs::path target = CaseTarget(c.what, c.existing), folder = target.parent_path();
         std::string saved;
         trap::Plan plan;
         plan.failEvery = c.refused;
